@@ -1,0 +1,88 @@
+#include "main_window/print_box.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+qreal column_width(const QFont& font) {
+    // Letter frequencies per thousand characters of English text, the blank included.
+    static constexpr std::array<std::pair<char, int>, 27> kWeights = {{
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
+    }};
+    const QFontMetricsF metrics(font);
+    qreal weighted = 0;
+    int total = 0;
+    for (const auto& [letter, weight] : kWeights) {
+        weighted += weight * metrics.horizontalAdvance(QChar(letter));
+        total += weight;
+    }
+    return weighted / total;
+}
+
+std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face) {
+    using Kind = quendel::PrintItem::Kind;
+    constexpr qreal kSlack = 0.01;  // rounding noise, not a position past the column
+
+    std::vector<PlacedText> placed;
+    QFont font = face;
+    qreal x = 0;
+    qreal y = 0;
+    for (const quendel::PrintItem& item : items) {
+        const QFontMetricsF metrics(font);
+        switch (item.kind) {
+            case Kind::FontSize:
+                if (item.value > 0) font.setPointSizeF(item.value);
+                break;
+            case Kind::Tab: {
+                const qreal column_start = std::max(item.value - 1, 0) * column_width(font);
+                if (x > column_start + kSlack) y += metrics.lineSpacing();
+                x = column_start;
+                break;
+            }
+            case Kind::Text:
+            case Kind::Number: {
+                const QString text = QString::fromStdString(item.text);
+                const qreal advance = metrics.horizontalAdvance(text);
+                if (!text.isEmpty()) placed.push_back({QRectF(x, y, advance, metrics.height()), font, text});
+                x += advance;
+                break;
+            }
+            case Kind::LineBreak:
+                x = 0;
+                y += metrics.lineSpacing();
+                break;
+        }
+    }
+    return placed;
+}
+
+PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& background, QWidget* parent)
+    : QWidget(parent), face_(face) {
+    setObjectName(name);
+    setFont(face);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void PrintBox::print(const quendel::PrintList& items) {
+    items_ = items;
+    placed_ = layout_print_list(items_, face_);
+    update();
+}
+
+void PrintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const PlacedText& item : placed_) {
+        painter.setFont(item.font);
+        const qreal ascent = QFontMetricsF(item.font).ascent();
+        painter.drawText(QPointF(item.rect.left(), item.rect.top() + ascent), item.text);
+    }
+}
