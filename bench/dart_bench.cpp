@@ -12,20 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/notifier.h"
 #include "first_paint_exit.h"
-#include "main_window/target_layout.h"
-#include "main_window/varnel.h"
+#include "main_window/layout.h"
+#include "program.h"
+#include "quiet_notifier.h"
 
 namespace {
-
-// Answers every message at once, so that no box waits for a person.
-class SilentNotifier final : public Notifier {
-public:
-    void inform(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return false; }
-    void beep() override {}
-};
 
 struct Bench {
     Varnel& window;
@@ -35,9 +27,7 @@ struct Bench {
 
     explicit Bench(Varnel& w) : window(w) {
         for (const auto& number : kNumberTargets) {
-            for (int index = 0; index < 3; ++index) {
-                targets.push_back(child(std::string(number.name) + "_" + std::to_string(index)));
-            }
+            for (int index = 0; index < 3; ++index) targets.push_back(child(target_object_name(number.number, index)));
         }
         targets.push_back(child("bull"));
         targets.push_back(child("dbl_bull"));
@@ -99,7 +89,7 @@ struct Bench {
         QElapsedTimer clock;
         for (int i = 0; i < count; ++i) {
             clock.start();
-            window.match().draw_scoreboard();
+            window.match().show_scoreboard();
             repaint_scoreboard();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
         }
@@ -130,10 +120,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool memory_mode = argc > 1 && std::string(argv[1]) == "--memory";
     const int darts_per_game = !memory_mode && argc > 1 ? std::atoi(argv[1]) : 2000;
-    SilentNotifier notifier;
-    Varnel window(notifier);
-    window.load();
-    window.show();
+    QuietNotifier notifier;
+    notifier.answer = false;
+    Program program(notifier);
+    Varnel& window = program.window();
+    program.start();
     QCoreApplication::processEvents();
     Bench bench(window);
 

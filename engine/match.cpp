@@ -18,19 +18,23 @@ int16_t saturating_add(int16_t value, int amount) {
 
 // ---------------------------------------------------------------- player actions
 
-void Match::hit_number(int number, int index) {
-    if (number < 1 || number > 20 || index < 0 || index > 2) return;
-    perform({Action::Kind::Number, number, index});
+bool Match::offers(const Dart& dart) const {
+    if (!state_.game_on || state_.game_done || !dart.is_valid()) return false;
+    // Cricket plays 15 to 20 and the bull; a miss is a dart in any game.
+    if (state_.game_type == GameType::Cricket && dart.is_number()) return dart.number >= 15;
+    return true;
 }
 
-void Match::hit_bull() { perform({Action::Kind::Bull}); }
+bool Match::throw_dart(const Dart& dart) {
+    if (!offers(dart)) return false;
+    perform(Action::throw_of(dart));
+    return true;
+}
 
-void Match::hit_dbl_bull() { perform({Action::Kind::DblBull}); }
+void Match::change_player() { perform(Action::player_change()); }
 
-void Match::change_player() { perform({Action::Kind::PlayerChange}); }
-
-void Match::begin_game(const std::string& game_type, int team_count) {
-    state_.game_on = 1;
+void Match::begin_game(GameType game_type, int team_count) {
+    state_.game_on = true;
     state_.game_type = game_type;
     state_.team_count = static_cast<int16_t>(std::clamp(team_count, 2, kTeamSlots));
     undo_steps_.clear();
@@ -42,12 +46,12 @@ bool Match::undo() {
     if (undo_steps_.empty()) return false;
     Step step = std::move(undo_steps_.back());
     undo_steps_.pop_back();
-    const bool had_been_won = state_.game_done != 0;
+    const bool had_been_won = state_.game_done;
     state_ = step.before;
     redo_steps_.push_back(std::move(step));
     // Reprint only: the redraw's win check and end of turn belong to the action, not to taking it back.
-    screen_.print_scoreboard(render_scoreboard(state_));
-    if (had_been_won && state_.game_done == 0) screen_.board_for_game(state_.game_type);
+    show_scoreboard();
+    if (had_been_won && !state_.game_done) screen_.board_for_game(state_.game_type);
     return true;
 }
 
@@ -61,44 +65,48 @@ bool Match::redo() {
     return true;
 }
 
+std::optional<Action> Match::next_undo() const {
+    if (undo_steps_.empty()) return std::nullopt;
+    return undo_steps_.back().action;
+}
+
+std::optional<Action> Match::next_redo() const {
+    if (redo_steps_.empty()) return std::nullopt;
+    return redo_steps_.back().action;
+}
+
+void Match::show_scoreboard() { screen_.print_scoreboard(render_scoreboard(state_)); }
+
 void Match::perform(const Action& action) {
-    // A hit counts only while a game runs, as the board offers targets only then. Before the first
-    // game it would even loop: the third dart's change of turn cannot reset dart_no there.
-    const bool game_running = state_.game_on == 1 && state_.game_done == 0;
-    if (action.kind != Action::Kind::PlayerChange && !game_running) return;
     MatchState before = state_;
     run(action);
     // Only a game's actions are history, and one that changed nothing (a change of turn after
     // a win) is no step to take back.
-    if (state_.game_on == 1 && state_ != before) {
+    if (state_.game_on && state_ != before) {
         undo_steps_.push_back({std::move(before), action});
         redo_steps_.clear();
     }
 }
 
 void Match::run(const Action& action) {
-    const bool cricket = state_.game_type == kCricket;
-    switch (action.kind) {
-        case Action::Kind::Number:
-            state_.hit_mult = static_cast<int16_t>(action.index + 1);
-            state_.hit_num = static_cast<int16_t>(action.number);
-            enter_hit();
-            break;
-        case Action::Kind::Bull:
-        case Action::Kind::DblBull:
-            state_.hit_num = cricket ? kBullTarget : 25;
-            state_.hit_mult = action.kind == Action::Kind::Bull ? 1 : 2;
-            enter_hit();
-            break;
-        case Action::Kind::PlayerChange:
-            player_change();
-            break;
+    if (action.kind == Action::Kind::PlayerChange) {
+        player_change();
+    } else {
+        enter_hit(action.dart);
     }
 }
 
-void Match::enter_hit() {
+// Stores the dart as the hit the scoring reads: in Cricket the bull is kept under 14, in 301
+// and 501 it is worth 25 a ring; a miss is a hit of nothing.
+void Match::enter_hit(const Dart& dart) {
+    if (dart.is_bull()) {
+        state_.hit_num = state_.game_type == GameType::Cricket ? kBullTarget : 25;
+    } else {
+        state_.hit_num = static_cast<int16_t>(dart.number);
+    }
+    state_.hit_mult = static_cast<int16_t>(dart.multiplier());
     apply_hit();
-    if (state_.game_type == kCricket) set_mark_symbols();
+    if (state_.game_type == GameType::Cricket) set_mark_symbols();
     draw_scoreboard();
 }
 
@@ -108,7 +116,7 @@ void Match::apply_hit() {
     const int team = state_.cur_team;
     const int number = state_.hit_num;
     ++state_.dart_no;
-    if (state_.game_type == kCricket) {
+    if (state_.game_type == GameType::Cricket) {
         score_cricket_hit(team, number);
     } else if (is_countdown_game(state_.game_type)) {
         score_countdown_hit(team, number);
@@ -160,7 +168,7 @@ void Match::check_end_of_hit() {
     const int team = state_.cur_team;
     if (!is_team_slot(team)) return;
     const std::string number = std::to_string(team);
-    if (state_.game_type == kCricket) {
+    if (state_.game_type == GameType::Cricket) {
         int mark_total = 0;
         for (int n = kBullTarget; n <= kLastTarget; ++n) mark_total += state_.marks[team][n];
         if (mark_total == 7 * kClosedMarks && state_.score[team] == state_.high_score) {
@@ -180,13 +188,13 @@ void Match::check_end_of_hit() {
 void Match::announce_win(const std::string& text) {
     screen_.show_message(text);
     screen_.board_off();
-    state_.game_done = 1;
+    state_.game_done = true;
 }
 
 void Match::player_change() {
-    if (state_.game_done != 0) return;
+    if (state_.game_done) return;
     screen_.start_player_change_timers();
-    if (state_.game_on == 1) {
+    if (state_.game_on) {
         ++state_.cur_team;
         state_.dart_no = 0;
         if (state_.cur_team > state_.team_count) {
@@ -200,7 +208,7 @@ void Match::player_change() {
 
 void Match::draw_scoreboard() {
     screen_.print_scoreboard(render_scoreboard(state_));
-    if (state_.game_type == kCricket) check_end_of_hit();
+    if (state_.game_type == GameType::Cricket) check_end_of_hit();
     if (state_.dart_no == 3) {
         player_change();
         state_.dart_no = 0;
@@ -216,11 +224,12 @@ void Match::start_game() {
             state_.marks[team][n] = 0;
         }
     }
-    state_.game_done = 0;
+    state_.game_done = false;
     state_.high_score = 0;
     state_.dart_no = 0;
-    const int16_t start_score = state_.game_type == k301 ? 301 : state_.game_type == k501 ? 501 : 0;
-    for (int team = 1; team <= kTeamSlots; ++team) state_.score[team] = start_score;
+    for (int team = 1; team <= kTeamSlots; ++team) {
+        state_.score[team] = static_cast<int16_t>(start_score(state_.game_type));
+    }
     state_.team1_name = "Team 1";
     state_.team2_name = "Team 2";
     state_.team3_name = "Team 3";

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game_type.h"
+
 namespace quendel {
 
 inline constexpr int kTeamSlots = 4;
@@ -11,10 +13,6 @@ inline constexpr int kTeamSlots = 4;
 inline constexpr int kBullTarget = 14;
 inline constexpr int kLastTarget = 20;
 inline constexpr int16_t kClosedMarks = 3;
-
-inline const std::string kCricket = "CRICKET";
-inline const std::string k301 = "301";
-inline const std::string k501 = "501";
 
 inline constexpr int kTargetCount = kLastTarget - kBullTarget + 1;
 
@@ -45,16 +43,16 @@ private:
 // Everything about the game in progress. It is a plain value: a new game overwrites it,
 // and undo keeps copies of it.
 struct MatchState {
-    int16_t game_done = 0;
+    bool game_done = false;  // a team has won; the turn no longer changes
     std::string team1_name;
     std::string team2_name;
     std::string team3_name;
     std::string team4_name;
-    std::string game_type;
+    GameType game_type = GameType::None;
     TeamTargetTable<std::string> mark_sym{};
     TeamTargetTable<int16_t> marks{};
     std::array<int16_t, kTeamSlots + 1> score{};  // [team 1..4]
-    int16_t game_on = 0;
+    bool game_on = false;  // a game has been started since the program began
     int16_t round_no = 0;
     int16_t team_count = 0;
     int16_t cur_team = 0;
@@ -71,6 +69,5 @@ struct MatchState {
 
 inline bool is_team_slot(int team) { return team >= 1 && team <= kTeamSlots; }
 inline bool is_cricket_target(int number) { return number >= kBullTarget && number <= kLastTarget; }
-inline bool is_countdown_game(const std::string& game_type) { return game_type == k301 || game_type == k501; }
 
 }  // namespace quendel

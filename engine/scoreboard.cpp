@@ -44,7 +44,7 @@ void print_cricket_block(Printer& p, const MatchState& s, int left, int right) {
 }
 
 void print_countdown(Printer& p, const MatchState& s) {
-    p.size(kCountdownSize).text("           " + s.game_type).line_break();
+    p.size(kCountdownSize).text("           " + game_name(s.game_type)).line_break();
     p.line_break();
     p.tab(8).text("SCORE").line_break();
     p.line_break();
@@ -64,7 +64,7 @@ std::string format_number(int value) {
 Scoreboard render_scoreboard(const MatchState& s) {
     Scoreboard board;
     Printer display;
-    if (s.game_type == kCricket) {
+    if (s.game_type == GameType::Cricket) {
         print_cricket_block(display, s, 1, 2);
         print_cricket_block(display, s, 3, 4);
     } else if (is_countdown_game(s.game_type)) {

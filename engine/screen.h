@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_type.h"
 #include "scoreboard.h"
 
 namespace quendel {
@@ -16,7 +17,7 @@ public:
     // Hides every hit target.
     virtual void board_off() = 0;
     // Offers the targets and status controls that the game uses.
-    virtual void board_for_game(const std::string& game_type) = 0;
+    virtual void board_for_game(GameType game_type) = 0;
     // Switches on the two timers that open and close the player-change dialog.
     virtual void start_player_change_timers() = 0;
     // Clears the scoreboard and the status boxes and prints them anew.

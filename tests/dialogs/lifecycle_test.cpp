@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dialogs/about_varnel.h"
-#include "dialogs/notifier.h"
+#include "common/notifier.h"
 #include "dialogs/pchange.h"
 #include "main_window/varnel.h"
 #include "window_fixture.h"
@@ -45,8 +45,8 @@ protected:
         for (int dart = 0; dart < 3; ++dart) click(target);
     }
 
-    bool dialog_shown() const { return window->player_change_dialog() && window->player_change_dialog()->isVisible(); }
-    QString dialog_text() const { return window->player_change_dialog()->next_team_label()->text(); }
+    bool dialog_shown() const { return dialogs().player_change_dialog() && dialogs().player_change_dialog()->isVisible(); }
+    QString dialog_text() const { return dialogs().player_change_dialog()->next_team_label()->text(); }
     bool wait_for_dialog(bool shown) {
         return QTest::qWaitFor([&] { return dialog_shown() == shown; }, kPatienceMs);
     }
@@ -64,11 +64,11 @@ TEST_F(Lifecycle, TheThirdDartAnnouncesTheNextTeamWithOneBeepAndTheDialogClosesI
     EXPECT_EQ(notifier.beeps, 1);
 
     // Past the last team the turn comes back to team 1; the same window serves again.
-    PChange* dialog = window->player_change_dialog();
+    PChange* dialog = dialogs().player_change_dialog();
     click("play_chg");
     click("play_chg");
     ASSERT_TRUE(wait_for_dialog(true));
-    EXPECT_EQ(window->player_change_dialog(), dialog);
+    EXPECT_EQ(dialogs().player_change_dialog(), dialog);
     EXPECT_EQ(dialog_text(), "Team #1 is next");
     EXPECT_EQ(state().round_no, 2);
 }
@@ -123,17 +123,17 @@ TEST_F(Lifecycle, AfterAWinNoChangeOfTurnOpensTheDialog) {
 // ---------------------------------------------------------------- the About window
 
 TEST_F(Lifecycle, OkDestroysTheAboutWindowAndTheMenuBuildsAFreshOne) {
-    ASSERT_NE(window->about_window(), nullptr);
+    ASSERT_NE(dialogs().about_window(), nullptr);
     const quendel::MatchState before = state();
     window->hide();
-    QTest::mouseClick(window->about_window()->findChild<QPushButton*>("About_OK"), Qt::LeftButton);
+    QTest::mouseClick(dialogs().about_window()->findChild<QPushButton*>("About_OK"), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible()) << "OK brings the main window back";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->about_window() == nullptr; }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().about_window() == nullptr; }, kPatienceMs));
     EXPECT_EQ(state(), before);
 
     activate();
     key(Qt::Key_A, Qt::ControlModifier);
-    AboutVarnel* fresh = window->about_window();
+    AboutVarnel* fresh = dialogs().about_window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(fresh->pos(), QPoint(57, 124));
@@ -183,14 +183,10 @@ TEST_F(Lifecycle, ClosingTheMainWindowEndsTheEventLoopWhateverElseIsOpen) {
     for (const Case c : {Case{"nothing else", false, false}, Case{"About", true, false},
                          Case{"player change", false, true}, Case{"both", true, true}}) {
         SCOPED_TRACE(c.name);
-        window = std::make_unique<Varnel>(notifier);
-        window->load();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        activate();
+        open_program();
         if (!c.about_open) {
-            window->about_window()->close();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return window->about_window() == nullptr; }, kPatienceMs));
+            dialogs().about_window()->close();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().about_window() == nullptr; }, kPatienceMs));
         }
         if (c.dialog_open) {
             key(Qt::Key_F8);
@@ -201,7 +197,7 @@ TEST_F(Lifecycle, ClosingTheMainWindowEndsTheEventLoopWhateverElseIsOpen) {
         EXPECT_TRUE(event_loop_ends_after([this] { window->close(); }));
         EXPECT_EQ(int(notifier.questions.size()), questions) << "closing asks nothing";
         EXPECT_FALSE(dialog_shown());
-        EXPECT_TRUE(window->about_window() == nullptr || !window->about_window()->isVisible());
+        EXPECT_TRUE(dialogs().about_window() == nullptr || !dialogs().about_window()->isVisible());
     }
 }
 

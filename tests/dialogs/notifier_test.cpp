@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "dialogs/notifier.h"
+#include "common/notifier.h"
 
 namespace {
 

@@ -11,48 +11,47 @@ namespace {
 using CountdownTest = MatchTest;
 
 // A dart as the board enters it; number 25 stands for the bull (ring 0) and double bull (ring 1).
-struct Dart {
+struct Throw {
     int number;
     int ring;
 };
-constexpr Dart kBull{25, kSingle};
-constexpr Dart kDblBull{25, kDouble};
+constexpr Throw kBull{25, kSingle};
+constexpr Throw kDblBull{25, kDouble};
 
-void throw_dart(Match& match, Dart d) {
+void throw_dart(Match& match, Throw d) {
     if (d.number == 25) {
-        if (d.ring == kSingle) match.hit_bull();
-        else match.hit_dbl_bull();
+        match.throw_dart(d.ring == kSingle ? Dart::bull() : Dart::double_bull());
     } else {
-        match.hit_number(d.number, d.ring);
+        match.throw_dart(Dart::ring(d.number, d.ring + 1));
     }
 }
 
 TEST_F(CountdownTest, FirstDartOfATurnStoresTheScoreBeforeIt) {
     start(k501, 2);
-    match.hit_number(20, kTriple);
+    hit(20, kTriple);
     EXPECT_EQ(s().hit_num, 20);
     EXPECT_EQ(s().hit_mult, 3);
     EXPECT_EQ(s().turn_start_score, 501);
     EXPECT_EQ(s().score[1], 441);
-    match.hit_number(19, kSingle);
+    hit(19, kSingle);
     EXPECT_EQ(s().turn_start_score, 501) << "only the first dart of a turn stores it";
     EXPECT_EQ(s().score[1], 422);
 
     match.change_player();
-    match.hit_number(5, kSingle);
+    hit(5, kSingle);
     EXPECT_EQ(s().turn_start_score, 501) << "team 2's own score before its first dart";
     EXPECT_EQ(s().score[2], 496);
 }
 
 TEST_F(CountdownTest, BullIsTwentyFiveAndFourteenIsANumber) {
     start(k301, 2);
-    match.hit_dbl_bull();
+    match.throw_dart(Dart::double_bull());
     EXPECT_EQ(s().hit_num, 25);
     EXPECT_EQ(s().hit_mult, 2);
     EXPECT_EQ(s().score[1], 251);
-    match.hit_bull();
+    match.throw_dart(Dart::bull());
     EXPECT_EQ(s().score[1], 226);
-    match.hit_number(14, kDouble);
+    hit(14, kDouble);
     EXPECT_EQ(s().score[2], 301);
     EXPECT_EQ(s().score[1], 198);
 }
@@ -60,7 +59,7 @@ TEST_F(CountdownTest, BullIsTwentyFiveAndFourteenIsANumber) {
 struct TurnCase {
     const char* what;
     int left;  // team 1's score at the start of its turn
-    std::vector<Dart> darts;
+    std::vector<Throw> darts;
     int score_after;
     int winner_done;  // game_done afterwards
     int cur_team_after;
@@ -74,7 +73,7 @@ TEST_P(CountdownTurn, TeamOnePlaysOneTurn) {
     const TurnCase& c = GetParam();
     start(k301, 3);
     s().score[1] = static_cast<int16_t>(c.left);
-    for (const Dart& d : c.darts) throw_dart(match, d);
+    for (const Throw& d : c.darts) throw_dart(match, d);
 
     EXPECT_EQ(s().score[1], c.score_after);
     EXPECT_EQ(s().game_done, c.winner_done);
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CountdownTest, WinIsAnnouncedBeforeTheRedrawThenTheBoardGoes) {
     start(k501, 2);
     s().score[1] = 32;
-    match.hit_number(16, kDouble);
+    hit(16, kDouble);
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"message Player #1 Wins!!", "board_off", "print team 1 dart 1"}));
     EXPECT_EQ(screen.calls()[1].state.game_done, 0) << "board_off comes before game_done is set";
     EXPECT_EQ(s().game_done, 1);
@@ -126,10 +125,10 @@ TEST_F(CountdownTest, WinIsAnnouncedBeforeTheRedrawThenTheBoardGoes) {
 TEST_F(CountdownTest, WinWithTheThirdDartKeepsTheTurnAndPrintsDartThree) {
     start(k301, 2);
     s().score[1] = 45;
-    match.hit_number(20, kSingle);
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
+    hit(20, kSingle);
     screen.clear();
-    match.hit_number(5, kSingle);
+    hit(5, kSingle);
 
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"message Player #1 Wins!!", "board_off", "print team 1 dart 3"}));
     const PrintList& dart_box = screen.calls().back().board.dart_num;
@@ -141,10 +140,10 @@ TEST_F(CountdownTest, WinWithTheThirdDartKeepsTheTurnAndPrintsDartThree) {
 
 TEST_F(CountdownTest, ThirdDartRedrawsForTheThrowerThenForTheNextTeam) {
     start(k301, 2);
-    match.hit_number(1, kSingle);
-    match.hit_number(1, kSingle);
+    hit(1, kSingle);
+    hit(1, kSingle);
     screen.clear();
-    match.hit_number(1, kSingle);
+    hit(1, kSingle);
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 3", "timers", "print team 2 dart 0"}));
     EXPECT_EQ(s().dart_no, 0);
 }
@@ -153,9 +152,9 @@ TEST_F(CountdownTest, BustPassesTheTurnBeforeTheHitsOwnRedraw) {
     for (int darts_before : {0, 1, 2}) {
         start(k301, 3);
         s().score[1] = 50;
-        for (int i = 0; i < darts_before; ++i) match.hit_number(1, kSingle);
+        for (int i = 0; i < darts_before; ++i) hit(1, kSingle);
         screen.clear();
-        match.hit_number(20, kTriple);
+        hit(20, kTriple);
 
         EXPECT_EQ(screen.trace(), (std::vector<std::string>{"message BUST!!!!", "timers", "print team 2 dart 0",
                                                             "print team 2 dart 0"}))

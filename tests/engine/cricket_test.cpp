@@ -21,18 +21,18 @@ void close_all(MatchState& s, int team) {
 
 TEST_F(CricketTest, MarksBuildSymbolsForTheThrowingTeamOnly) {
     start(kCricket, 2);
-    match.hit_number(19, kSingle);
+    hit(19, kSingle);
     EXPECT_EQ(s().marks[1][19], 1);
     EXPECT_EQ(s().mark_sym[1][19], "/");
-    match.hit_number(18, kDouble);
+    hit(18, kDouble);
     EXPECT_EQ(s().mark_sym[1][18], "X");
-    match.hit_number(19, kDouble);  // third dart: the turn passes to team 2
+    hit(19, kDouble);  // third dart: the turn passes to team 2
     EXPECT_EQ(s().marks[1][19], 3);
     EXPECT_EQ(s().mark_sym[1][19], "O");
     EXPECT_EQ(s().score[1], 0);
     ASSERT_EQ(s().cur_team, 2);
 
-    match.hit_number(20, kTriple);
+    hit(20, kTriple);
     EXPECT_EQ(s().marks[2][20], 3);
     EXPECT_EQ(s().mark_sym[2][20], "O");
     EXPECT_EQ(s().score[2], 0);
@@ -45,9 +45,9 @@ TEST_F(CricketTest, EveryHitCountsOneDart) {
     start(kCricket, 2);
     s().marks[1][16] = kClosedMarks;
     s().marks[2][16] = kClosedMarks;
-    match.hit_number(16, kTriple);  // scores nothing at all
+    hit(16, kTriple);  // scores nothing at all
     EXPECT_EQ(s().dart_no, 1);
-    match.hit_bull();
+    match.throw_dart(Dart::bull());
     EXPECT_EQ(s().dart_no, 2);
 }
 
@@ -70,10 +70,10 @@ TEST_P(CricketPoints, TeamOneHitsAgainstTeamTwo) {
     s().marks[1][c.target] = static_cast<int16_t>(c.own_marks);
     s().marks[2][c.target] = static_cast<int16_t>(c.other_marks);
     if (c.target == kBullTarget) {
-        if (c.ring == kSingle) match.hit_bull();
-        else match.hit_dbl_bull();
+        if (c.ring == kSingle) match.throw_dart(Dart::bull());
+        else match.throw_dart(Dart::double_bull());
     } else {
-        match.hit_number(c.target, c.ring);
+        hit(c.target, c.ring);
     }
     EXPECT_EQ(s().marks[1][c.target], c.marks_after);
     EXPECT_EQ(s().score[1], c.points);
@@ -118,7 +118,7 @@ TEST_P(CricketGate, ClosedNumberScoresWhileAnyPlayingTeamIsOpen) {
     start(kCricket, c.team_count);
     s().marks[1][20] = kClosedMarks;
     for (size_t i = 0; i < c.others.size(); ++i) s().marks[i + 2][20] = static_cast<int16_t>(c.others[i]);
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
     EXPECT_EQ(s().score[1], c.scores ? 20 : 0) << "teams: " << c.team_count;
 }
 
@@ -132,10 +132,10 @@ TEST_F(CricketTest, HighScoreFollowsTheLeaderAndNeverFalls) {
     start(kCricket, 2);
     s().marks[1][20] = kClosedMarks;
     s().marks[2][19] = kClosedMarks;
-    match.hit_number(20, kDouble);
+    hit(20, kDouble);
     EXPECT_EQ(s().high_score, 40);
     match.change_player();
-    match.hit_number(19, kSingle);
+    hit(19, kSingle);
     EXPECT_EQ(s().score[2], 19);
     EXPECT_EQ(s().high_score, 40);
 }
@@ -145,7 +145,7 @@ TEST_F(CricketTest, LeaderClosingItsLastTargetWinsAfterTheRedraw) {
     close_all(s(), 1);
     s().marks[1][15] = 2;
     s().score[1] = s().high_score = 30;
-    match.hit_number(15, kSingle);
+    hit(15, kSingle);
 
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 1", "message Team #1 Wins!!", "board_off"}));
     const auto& calls = screen.calls();
@@ -164,7 +164,7 @@ TEST_F(CricketTest, WinsWithPointsLevelWithTheLeaderOrAllAtZero) {
         s().score[1] = static_cast<int16_t>(other_score);
         s().score[3] = static_cast<int16_t>(other_score);
         s().high_score = static_cast<int16_t>(other_score);
-        match.hit_bull();
+        match.throw_dart(Dart::bull());
         EXPECT_EQ(s().game_done, 1) << "tied at " << other_score;
         EXPECT_EQ(screen.count(ScreenCall::Kind::Message), 1);
     }
@@ -178,14 +178,14 @@ TEST_F(CricketTest, TeamBehindWinsAtTheHitThatBringsItLevel) {
     s().mark_sym[1][kBullTarget] = "X";
     s().score[2] = s().high_score = 40;
 
-    match.hit_bull();
-    match.hit_number(20, kSingle);
+    match.throw_dart(Dart::bull());
+    hit(20, kSingle);
     EXPECT_EQ(s().score[1], 20);
     EXPECT_EQ(screen.count(ScreenCall::Kind::Message), 0) << "closed but behind: the game goes on";
     EXPECT_EQ(s().game_done, 0);
 
     screen.clear();
-    match.hit_number(20, kSingle);  // third dart, level at 40
+    hit(20, kSingle);  // third dart, level at 40
     EXPECT_EQ(s().score[1], 40);
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 3", "message Team #1 Wins!!", "board_off"}))
         << "a winning third dart is followed by no change of team and no redraw";
@@ -207,35 +207,35 @@ TEST_F(CricketTest, ScoreStopsAtTheTopOfItsRange) {
     start(kCricket, 2);
     s().marks[1][20] = kClosedMarks;
     s().score[1] = s().high_score = 32700;
-    match.hit_number(20, kTriple);
+    hit(20, kTriple);
     EXPECT_EQ(s().score[1], 32760);
-    match.hit_number(20, kTriple);
+    hit(20, kTriple);
     EXPECT_EQ(s().score[1], 32767);
     EXPECT_EQ(s().high_score, 32767);
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
     EXPECT_EQ(s().score[1], 32767);
     EXPECT_EQ(s().high_score, 32767);
 }
 
-// The board never offers these in Cricket; if one reaches the rules anyway it is a dart and nothing more.
-TEST_F(CricketTest, NumberOutsideTheCricketTargetsChangesNoMarksOrPoints) {
+// The board never offers these in Cricket; the rules refuse one that comes anyway, and nothing
+// changes: no marks, points or symbols, and no dart counted.
+TEST_F(CricketTest, NumberOutsideTheCricketTargetsIsRefused) {
     start(kCricket, 2);
     s().marks[1][20] = kClosedMarks;
     s().mark_sym[1][20] = "O";
-    for (int number : {-1, 0, 1, 13, 21, 25, 32767, -32768}) {
+    for (int number : {-1, 0, 1, 13, 14, 21, 25, 32767, -32768}) {
         for (int mult : {1, 3}) {
             const MatchState before = s();
-            s().hit_num = static_cast<int16_t>(number);
-            s().hit_mult = static_cast<int16_t>(mult);
-            match.apply_hit();
-            match.set_mark_symbols();
+            EXPECT_FALSE(match.throw_dart(Dart::ring(number, mult))) << number;
             EXPECT_EQ(s().marks, before.marks) << number;
             EXPECT_EQ(s().mark_sym, before.mark_sym) << number;
             EXPECT_EQ(s().score, before.score) << number;
             EXPECT_EQ(s().high_score, before.high_score) << number;
-            s().dart_no = 0;
+            EXPECT_EQ(s(), before) << number;
         }
     }
+    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_FALSE(match.can_undo());
 }
 
 }  // namespace

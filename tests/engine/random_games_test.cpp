@@ -18,7 +18,6 @@ namespace {
 constexpr uint32_t kSeed = 20240611;
 constexpr int kSteps = 20000;
 
-int start_score(const std::string& game) { return game == k301 ? 301 : game == k501 ? 501 : 0; }
 
 bool has_closed_all(const MatchState& s, int team) {
     for (int n = kBullTarget; n <= kLastTarget; ++n) {
@@ -86,15 +85,15 @@ public:
         const int targets = cricket ? 6 * 3 + 2 : 20 * 3 + 2;
         const int choice = pick(targets);
         if (choice == targets - 2) {
-            match.hit_bull();
+            match.throw_dart(Dart::bull());
             return "bull";
         }
         if (choice == targets - 1) {
-            match.hit_dbl_bull();
+            match.throw_dart(Dart::double_bull());
             return "dbl_bull";
         }
         const int number = cricket ? 15 + choice / 3 : 1 + choice / 3;
-        match.hit_number(number, choice % 3);
+        match.throw_dart(Dart::ring(number, choice % 3 + 1));
         return "hit " + std::to_string(number) + " ring " + std::to_string(choice % 3);
     }
 
@@ -113,22 +112,22 @@ TEST(RandomGames, InvariantsHoldAfterEveryStep) {
     // Expected history: each recorded step as its state before and after.
     std::vector<std::pair<MatchState, MatchState>> undo_model;
     std::vector<std::pair<MatchState, MatchState>> redo_model;
-    const std::vector<std::string> games{kCricket, k301, k501};
+    const std::vector<GameType> games{kCricket, k301, k501};
     int wins = 0;
     int games_started = 0;
 
     for (int step = 0; step < kSteps; ++step) {
         const MatchState before = match.state();
-        const bool playing = before.game_on == 1 && before.game_done == 0;
+        const bool playing = before.game_on && !before.game_done;
         const int roll = player.pick(1000);
         std::string action;
         bool is_play = false;  // a change or a hit: what the history records
         screen.clear();
 
-        if (before.game_on == 0 || roll < (playing ? 3 : 200)) {
-            const std::string game = games[player.pick(3)];
+        if (!before.game_on || roll < (playing ? 3 : 200)) {
+            const GameType game = games[player.pick(3)];
             const int teams = 2 + player.pick(3);
-            action = "new game " + game + " for " + std::to_string(teams);
+            action = "new game " + game_name(game) + " for " + std::to_string(teams);
             match.begin_game(game, teams);
             undo_model.clear();
             redo_model.clear();

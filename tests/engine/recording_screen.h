@@ -29,8 +29,8 @@ public:
 
     void show_message(const std::string& text) override { record(ScreenCall::Kind::Message, text); }
     void board_off() override { record(ScreenCall::Kind::BoardOff, {}); }
-    void board_for_game(const std::string& game_type) override {
-        record(ScreenCall::Kind::BoardForGame, game_type);
+    void board_for_game(GameType game_type) override {
+        record(ScreenCall::Kind::BoardForGame, game_name(game_type));
     }
     void start_player_change_timers() override { record(ScreenCall::Kind::Timers, {}); }
     void print_scoreboard(const Scoreboard& board) override {
@@ -76,15 +76,22 @@ private:
 
 enum Ring { kSingle = 0, kDouble = 1, kTriple = 2 };
 
+inline constexpr GameType kCricket = GameType::Cricket;
+inline constexpr GameType k301 = GameType::Game301;
+inline constexpr GameType k501 = GameType::Game501;
+
 class MatchTest : public ::testing::Test {
 protected:
     MatchTest() { screen.watch(match); }
 
     // Starts a game and forgets the calls the start made.
-    void start(const std::string& game_type, int team_count) {
+    void start(GameType game_type, int team_count) {
         match.begin_game(game_type, team_count);
         screen.clear();
     }
+
+    // A dart on a number's ring, as a click on that ring's target enters it.
+    bool hit(int number, int ring) { return match.throw_dart(Dart::ring(number, ring + 1)); }
 
     const MatchState& s() const { return match.state(); }
     MatchState& s() { return match.state(); }

@@ -35,7 +35,7 @@ std::string text_of(const PrintList& list) {
     return out;
 }
 
-MatchState started(const std::string& game, int teams) {
+MatchState started(GameType game, int teams) {
     RecordingScreen screen;
     Match match(screen);
     match.begin_game(game, teams);

@@ -19,7 +19,7 @@ TEST_P(Rotation, ThirdDartsPassTheTurnRoundTheTeams) {
     start(k301, teams);
     std::vector<std::pair<int, int>> seen;
     for (int turn = 0; turn < 2 * teams; ++turn) {
-        for (int dart = 0; dart < 3; ++dart) match.hit_number(1, kSingle);
+        for (int dart = 0; dart < 3; ++dart) hit(1, kSingle);
         seen.emplace_back(s().cur_team, s().round_no);
         EXPECT_EQ(s().dart_no, 0);
     }
@@ -42,7 +42,7 @@ TEST_F(TurnsTest, ManualChangesWrapAndCountRounds) {
 
 TEST_F(TurnsTest, ManualChangeAfterOneDart) {
     start(k301, 2);
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
     screen.clear();
     match.change_player();
     EXPECT_EQ(screen.trace(), (std::vector<std::string>{"timers", "print team 2 dart 0"}));
@@ -52,7 +52,7 @@ TEST_F(TurnsTest, ManualChangeAfterOneDart) {
 
 TEST_F(TurnsTest, ChangeRightAfterAnAutomaticOneSkipsTheTeamInBetween) {
     start(k501, 3);
-    for (int dart = 0; dart < 3; ++dart) match.hit_number(1, kSingle);
+    for (int dart = 0; dart < 3; ++dart) hit(1, kSingle);
     match.change_player();
     EXPECT_EQ(s().cur_team, 3);
     EXPECT_EQ(screen.count(ScreenCall::Kind::Timers), 2);
@@ -62,7 +62,7 @@ TEST_F(TurnsTest, ChangeRightAfterAnAutomaticOneSkipsTheTeamInBetween) {
 TEST_F(TurnsTest, ChangeAfterAWinDoesNothing) {
     start(k301, 2);
     s().score[1] = 20;
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
     ASSERT_EQ(s().game_done, 1);
     const MatchState won = s();
     screen.clear();
@@ -82,10 +82,10 @@ TEST_F(TurnsTest, ChangeBeforeAnyGameStartsTheDialogForTeamZero) {
 TEST_F(TurnsTest, HitOutsideTheBoardIsIgnored) {
     start(k301, 2);
     const MatchState before = s();
-    match.hit_number(0, kSingle);
-    match.hit_number(21, kSingle);
-    match.hit_number(20, -1);
-    match.hit_number(20, 3);
+    hit(0, kSingle);
+    hit(21, kSingle);
+    hit(20, -1);
+    hit(20, 3);
     EXPECT_EQ(s(), before);
     EXPECT_TRUE(screen.calls().empty());
 }
@@ -93,37 +93,37 @@ TEST_F(TurnsTest, HitOutsideTheBoardIsIgnored) {
 // The board offers no target before the first game nor after a win; a hit that arrives anyway
 // counts for nobody. Before the first game three of them used to recurse without end.
 TEST_F(TurnsTest, HitWithoutARunningGameIsIgnored) {
-    for (int dart = 0; dart < 4; ++dart) match.hit_number(20, kSingle);
-    match.hit_bull();
+    for (int dart = 0; dart < 4; ++dart) hit(20, kSingle);
+    match.throw_dart(Dart::bull());
     EXPECT_EQ(s(), MatchState{});
     EXPECT_TRUE(screen.calls().empty());
 
     start(k301, 2);
     s().score[1] = 20;
-    match.hit_number(20, kSingle);
+    hit(20, kSingle);
     ASSERT_EQ(s().game_done, 1);
     const MatchState won = s();
     screen.clear();
-    for (int dart = 0; dart < 4; ++dart) match.hit_number(20, kTriple);
-    match.hit_dbl_bull();
+    for (int dart = 0; dart < 4; ++dart) hit(20, kTriple);
+    match.throw_dart(Dart::double_bull());
     EXPECT_EQ(s(), won);
     EXPECT_TRUE(screen.calls().empty());
     EXPECT_FALSE(match.can_redo());
 }
 
 struct StartCase {
-    std::string game;
+    GameType game;
     int teams;
     int start_score;
 };
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.game << " for " << c.teams; }
+void PrintTo(const StartCase& c, std::ostream* os) { *os << game_name(c.game) << " for " << c.teams; }
 
 class StartGame : public MatchTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartGame, SetsEveryFieldToItsStartValue) {
     const StartCase& c = GetParam();
     match.begin_game(c.game, c.teams);
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 0", "board_for_game " + c.game}));
+    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 0", "board_for_game " + game_name(c.game)}));
 
     EXPECT_EQ(s().game_on, 1);
     EXPECT_EQ(s().game_done, 0);
@@ -154,10 +154,10 @@ TEST_F(TurnsTest, NewGameAfterAFinishedOneStartsClean) {
         if (n != 20) s().marks[1][n] = kClosedMarks;
     }
     match.change_player();
-    match.hit_number(19, kDouble);
+    hit(19, kDouble);
     match.change_player();
     match.change_player();  // round 2, team 1
-    match.hit_number(20, kTriple);
+    hit(20, kTriple);
     ASSERT_EQ(s().game_done, 1);
 
     screen.clear();

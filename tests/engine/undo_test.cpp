@@ -14,7 +14,7 @@ using UndoTest = MatchTest;
 
 struct ActionCase {
     const char* name;
-    std::string game;
+    GameType game;
     std::function<void(Match&)> arrange;
     std::function<void(Match&)> act;
     bool wins;
@@ -27,7 +27,7 @@ TEST_P(UndoEachAction, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     const ActionCase& c = GetParam();
     start(c.game, 3);
     const MatchState at_start = s();
-    match.hit_number(20, kSingle);  // some history before the action
+    hit(20, kSingle);  // some history before the action
     c.arrange(match);
     const MatchState before = s();
     c.act(match);
@@ -40,7 +40,7 @@ TEST_P(UndoEachAction, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     EXPECT_EQ(s(), before);
     std::vector<std::string> expected_undo{"print team " + std::to_string(before.cur_team) + " dart " +
                                            std::to_string(before.dart_no)};
-    if (c.wins) expected_undo.push_back("board_for_game " + c.game);
+    if (c.wins) expected_undo.push_back("board_for_game " + game_name(c.game));
     EXPECT_EQ(screen.trace(), expected_undo) << "no message and no dialog on the way back";
 
     screen.clear();
@@ -62,31 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, UndoEachAction,
     ::testing::Values(
         ActionCase{"CricketScoringHit", kCricket, [](Match& m) { m.state().marks[1][19] = 3; },
-                   [](Match& m) { m.hit_number(19, kTriple); }, false},
-        ActionCase{"CricketClosingHit", kCricket, nothing, [](Match& m) { m.hit_number(19, kTriple); }, false},
-        ActionCase{"CountdownDart", k301, nothing, [](Match& m) { m.hit_number(7, kDouble); }, false},
+                   [](Match& m) { m.throw_dart(Dart::treble(19)); }, false},
+        ActionCase{"CricketClosingHit", kCricket, nothing, [](Match& m) { m.throw_dart(Dart::treble(19)); }, false},
+        ActionCase{"CountdownDart", k301, nothing, [](Match& m) { m.throw_dart(Dart::doubled(7)); }, false},
         ActionCase{"Bust", k501,
                    [](Match& m) { m.state().score[1] = m.state().turn_start_score = 30; },
-                   [](Match& m) { m.hit_number(20, kTriple); }, false},
-        ActionCase{"ThirdDart", k301, [](Match& m) { m.hit_number(1, kSingle); },
-                   [](Match& m) { m.hit_number(2, kSingle); }, false},
+                   [](Match& m) { m.throw_dart(Dart::treble(20)); }, false},
+        ActionCase{"ThirdDart", k301, [](Match& m) { m.throw_dart(Dart::single(1)); },
+                   [](Match& m) { m.throw_dart(Dart::single(2)); }, false},
         ActionCase{"ManualChange", kCricket, nothing, [](Match& m) { m.change_player(); }, false},
         ActionCase{"WinningCricketDart", kCricket,
                    [](Match& m) {
                        for (int n = kBullTarget; n <= kLastTarget; ++n) m.state().marks[1][n] = kClosedMarks;
                        m.state().marks[1][18] = 1;
                    },
-                   [](Match& m) { m.hit_number(18, kDouble); }, true},
+                   [](Match& m) { m.throw_dart(Dart::doubled(18)); }, true},
         ActionCase{"WinningCountdownDart", k301, [](Match& m) { m.state().score[1] = 50; },
-                   [](Match& m) { m.hit_dbl_bull(); }, true}),
+                   [](Match& m) { m.throw_dart(Dart::double_bull()); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, ThirdDartAndItsChangeOfTurnAreOneStep) {
     start(k301, 2);
-    match.hit_number(1, kSingle);
-    match.hit_number(1, kSingle);
+    hit(1, kSingle);
+    hit(1, kSingle);
     const MatchState before = s();
-    match.hit_number(1, kSingle);
+    hit(1, kSingle);
     ASSERT_EQ(s().cur_team, 2);
     screen.clear();
     match.undo();
@@ -100,7 +100,7 @@ TEST_F(UndoTest, StepsComeBackInOrderBothWays) {
     start(k501, 2);
     std::vector<MatchState> states{s()};
     for (int n : {20, 19, 18, 17, 16}) {
-        match.hit_number(n, kTriple);
+        hit(n, kTriple);
         states.push_back(s());
     }
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
@@ -117,11 +117,11 @@ TEST_F(UndoTest, StepsComeBackInOrderBothWays) {
 
 TEST_F(UndoTest, NewActionAfterUndoDropsTheRedoSteps) {
     start(kCricket, 2);
-    match.hit_number(20, kSingle);
-    match.hit_number(19, kSingle);
+    hit(20, kSingle);
+    hit(19, kSingle);
     match.undo();
     ASSERT_TRUE(match.can_redo());
-    match.hit_number(18, kSingle);
+    hit(18, kSingle);
     EXPECT_FALSE(match.can_redo());
     EXPECT_FALSE(match.redo());
     EXPECT_EQ(s().marks[1][19], 0);
@@ -130,8 +130,8 @@ TEST_F(UndoTest, NewActionAfterUndoDropsTheRedoSteps) {
 
 TEST_F(UndoTest, NewGameClearsTheHistory) {
     start(k301, 2);
-    match.hit_number(20, kSingle);
-    match.hit_number(19, kSingle);
+    hit(20, kSingle);
+    hit(19, kSingle);
     match.undo();
     match.begin_game(kCricket, 3);
     EXPECT_FALSE(match.can_undo());
@@ -156,7 +156,7 @@ TEST_F(UndoTest, ChangeAfterAWinIsNoStep) {
     start(k301, 2);
     s().score[1] = 5;
     const MatchState before_win = s();
-    match.hit_number(5, kSingle);
+    hit(5, kSingle);
     match.change_player();
     ASSERT_TRUE(match.undo());
     EXPECT_EQ(s(), before_win);
@@ -165,9 +165,9 @@ TEST_F(UndoTest, ChangeAfterAWinIsNoStep) {
 TEST_F(UndoTest, PlayGoesOnAfterUndoingAWin) {
     start(k301, 2);
     s().score[1] = 5;
-    match.hit_number(5, kSingle);
+    hit(5, kSingle);
     match.undo();
-    match.hit_number(4, kSingle);
+    hit(4, kSingle);
     EXPECT_EQ(s().score[1], 1);
     EXPECT_EQ(s().game_done, 0);
     match.change_player();

@@ -18,7 +18,7 @@ TEST_F(WindowTest, NewGameShowsThePanelsAndTheRunningGameScoresUntilContinue) {
     click("continue");
     EXPECT_FALSE(control("input_val")->isVisible());
     EXPECT_FALSE(control("Players")->isVisible());
-    EXPECT_EQ(state().game_type, "CRICKET");
+    EXPECT_EQ(quendel::game_name(state().game_type), "CRICKET");
     EXPECT_EQ(state().score[1], 0);
     EXPECT_EQ(state().dart_no, 0);
 }
@@ -31,7 +31,7 @@ TEST_F(WindowTest, TheNextSetupOffersTheChoiceMadeLast) {
     EXPECT_TRUE(control<QRadioButton>("two_play_2")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("two_play_0")->isChecked());
     click("continue");
-    EXPECT_EQ(state().game_type, "501");
+    EXPECT_EQ(quendel::game_name(state().game_type), "501");
     EXPECT_EQ(state().team_count, 4);
 }
 
@@ -115,26 +115,26 @@ TEST_F(WindowTest, CancellingTheQuitQuestionChangesNothing) {
 }
 
 TEST_F(WindowTest, ConfirmingTheQuitQuestionClosesTheWindowAndItsCompanions) {
-    ASSERT_NE(window->about_window(), nullptr);
+    ASSERT_NE(dialogs().about_window(), nullptr);
     notifier.answer = true;
     key(Qt::Key_F9);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->about_window() == nullptr || !window->about_window()->isVisible());
+    EXPECT_TRUE(dialogs().about_window() == nullptr || !dialogs().about_window()->isVisible());
 }
 
 TEST_F(WindowTest, AboutOpensOneWindowAndAFreshOneAfterClosing) {
-    AboutVarnel* first = window->about_window();
+    AboutVarnel* first = dialogs().about_window();
     ASSERT_NE(first, nullptr);
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(window->about_window(), first);
-    EXPECT_EQ(window->about_window()->pos(), QPoint(twips_to_px(855), twips_to_px(1860)));
+    EXPECT_EQ(dialogs().about_window(), first);
+    EXPECT_EQ(dialogs().about_window()->pos(), QPoint(twips_to_px(855), twips_to_px(1860)));
 
     first->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->about_window() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().about_window() == nullptr; }, 5000));
     activate();
     key(Qt::Key_A, Qt::ControlModifier);
-    ASSERT_NE(window->about_window(), nullptr);
-    EXPECT_TRUE(window->about_window()->isVisible());
+    ASSERT_NE(dialogs().about_window(), nullptr);
+    EXPECT_TRUE(dialogs().about_window()->isVisible());
 }
 
 }  // namespace

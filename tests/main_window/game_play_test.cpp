@@ -163,8 +163,8 @@ TEST_F(WindowTest, TheGridLinesBelongToCricketOnly) {
 TEST_F(WindowTest, TheChangeOfTurnOpensAndClosesThePlayerChangeDialog) {
     start("cricket_choice", 3);
     click("play_chg");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->player_change_dialog() != nullptr; }, 5000));
-    PChange* dialog = window->player_change_dialog();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().player_change_dialog() != nullptr; }, 5000));
+    PChange* dialog = dialogs().player_change_dialog();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->next_team_label()->text(), "Team #2 is next");
     EXPECT_EQ(notifier.beeps, 1);
@@ -173,7 +173,7 @@ TEST_F(WindowTest, TheChangeOfTurnOpensAndClosesThePlayerChangeDialog) {
     activate();
     key(Qt::Key_F8);
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000));
-    EXPECT_EQ(window->player_change_dialog(), dialog);
+    EXPECT_EQ(dialogs().player_change_dialog(), dialog);
     EXPECT_EQ(dialog->next_team_label()->text(), "Team #3 is next");
 }
 

@@ -5,7 +5,8 @@
 #include <QImage>
 
 #include "main_window/print_box.h"
-#include "main_window/units.h"
+#include "common/units.h"
+#include "main_window/layout.h"
 #include "scoreboard.h"
 
 namespace {
@@ -19,7 +20,7 @@ PrintItem text(std::string s) { return {Kind::Text, 0, std::move(s)}; }
 PrintItem line_break() { return {Kind::LineBreak, 0, {}}; }
 
 const QFont kDisplayFace = ui_font(Face::TimesNewRoman, 18);
-const QRectF kDisplayBox(0, 0, twips_to_px(3375), twips_to_px(8415));
+const QRectF kDisplayBox(0, 0, twips_to_px(layout::kDisplay.width), twips_to_px(layout::kDisplay.height));
 
 QFont at_size(int points) {
     QFont font = kDisplayFace;
@@ -65,7 +66,7 @@ TEST(PrintLayout, LineBreaksUseTheSizeInForceAndItemsAreTopAligned) {
 }
 
 // The widest scoreboards a game can print.
-quendel::MatchState full_state(const std::string& game_type, int score) {
+quendel::MatchState full_state(quendel::GameType game_type, int score) {
     quendel::MatchState state;
     state.game_type = game_type;
     state.team_count = 4;
@@ -81,7 +82,7 @@ quendel::MatchState full_state(const std::string& game_type, int score) {
 }
 
 struct FitCase {
-    const char* game_type;
+    quendel::GameType game_type;
     int score;
 };
 
@@ -98,15 +99,16 @@ TEST_P(ScoreboardFit, StaysInsideTheDisplayBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ScoreboardFit,
-                         ::testing::Values(FitCase{"CRICKET", 0}, FitCase{"CRICKET", 9999}, FitCase{"301", 301},
-                                           FitCase{"501", 501}),
+                         ::testing::Values(FitCase{quendel::GameType::Cricket, 0}, FitCase{quendel::GameType::Cricket, 9999},
+                                           FitCase{quendel::GameType::Game301, 301},
+                                           FitCase{quendel::GameType::Game501, 501}),
                          [](const auto& info) {
-                             return std::string("game_") + info.param.game_type + "_score_" +
+                             return "game_" + quendel::game_name(info.param.game_type) + "_score_" +
                                     std::to_string(info.param.score);
                          });
 
 TEST(PrintLayout, CricketRowsKeepMarksLabelsAndScoresApart) {
-    const auto board = quendel::render_scoreboard(full_state("CRICKET", 999));
+    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Cricket, 999));
     const auto placed = layout_print_list(board.display, kDisplayFace);
     // Items that share a line must not run into each other.
     for (size_t i = 1; i < placed.size(); ++i) {
@@ -117,7 +119,7 @@ TEST(PrintLayout, CricketRowsKeepMarksLabelsAndScoresApart) {
 }
 
 TEST(PrintLayout, StatusLinesFitTheirBoxes) {
-    quendel::MatchState state = full_state("301", 301);
+    quendel::MatchState state = full_state(quendel::GameType::Game301, 301);
     state.round_no = 99;
     state.cur_team = 4;
     state.dart_no = 3;
@@ -125,10 +127,10 @@ TEST(PrintLayout, StatusLinesFitTheirBoxes) {
     const QFont status_face = ui_font(Face::TimesNewRoman, 13.5);
     const struct {
         const quendel::PrintList& list;
-        int width_twips;
-    } boxes[] = {{board.round_num, 1455}, {board.team_no, 1575}, {board.dart_num, 1575}};
+        TwipsRect place;
+    } boxes[] = {{board.round_num, layout::kRoundNum}, {board.team_no, layout::kTeamNo}, {board.dart_num, layout::kDartNum}};
     for (const auto& b : boxes) {
-        const QRectF room(0, 0, twips_to_px(b.width_twips), twips_to_px(375));
+        const QRectF room(0, 0, twips_to_px(b.place.width), twips_to_px(b.place.height));
         for (const PlacedText& item : layout_print_list(b.list, status_face)) {
             EXPECT_TRUE(room.contains(item.rect)) << item.text.toStdString();
         }

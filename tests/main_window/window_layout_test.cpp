@@ -55,8 +55,8 @@ TEST_F(WindowTest, OpensOnTheSetupPanelsWithNothingToClick) {
     EXPECT_TRUE(control<QRadioButton>("cricket_choice")->isChecked());
     EXPECT_TRUE(control<QRadioButton>("two_play_0")->isChecked());
     EXPECT_TRUE(printed_text(box("display")).empty());
-    ASSERT_NE(window->about_window(), nullptr);
-    EXPECT_TRUE(window->about_window()->isVisible());
+    ASSERT_NE(dialogs().about_window(), nullptr);
+    EXPECT_TRUE(dialogs().about_window()->isVisible());
 }
 
 TEST_F(WindowTest, TheWholeScoreboardBoxIsOnView) {
@@ -75,11 +75,11 @@ TEST_F(WindowTest, TargetsCarryTheirNumberAndSayWhatTheyEnter) {
         EXPECT_TRUE(control<QAbstractButton>(target_name(number, 1))->text().isEmpty());
         EXPECT_TRUE(control<QAbstractButton>(target_name(number, 2))->text().isEmpty());
         EXPECT_EQ(control(target_name(number, 1))->accessibleName(), QString("Double %1").arg(number));
-        EXPECT_EQ(control(target_name(number, 2))->accessibleName(), QString("Triple %1").arg(number));
+        EXPECT_EQ(control(target_name(number, 2))->accessibleName(), QString("Treble %1").arg(number));
     }
     EXPECT_EQ(control<QAbstractButton>("bull")->text(), "Bull");
     EXPECT_EQ(control("bull")->accessibleName(), "Bull");
-    EXPECT_EQ(control("dbl_bull")->accessibleName(), "Double bull");
+    EXPECT_EQ(control("dbl_bull")->accessibleName(), "Double Bull");
 }
 
 TEST_F(WindowTest, TwoDigitCaptionsFitTheirTargets) {

@@ -18,23 +18,13 @@
 #include <vector>
 
 #include "dialogs/about_varnel.h"
-#include "dialogs/notifier.h"
 #include "main_window/print_box.h"
-#include "main_window/target_layout.h"
-#include "main_window/varnel.h"
 #include "scoreboard.h"
+#include "window_fixture.h"
 
 namespace {
 
 using quendel::MatchState;
-
-// Answers every box at once; the quit question always with Cancel.
-class AnsweringNotifier final : public Notifier {
-public:
-    void inform(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return false; }
-    void beep() override {}
-};
 
 int env_int(const char* name, int fallback) {
     const QByteArray value = qgetenv(name);
@@ -43,14 +33,8 @@ int env_int(const char* name, int fallback) {
 
 class Monkey {
 public:
-    Monkey(Varnel& window, unsigned seed) : window_(window), rng_(seed) {
-        for (const auto& number : kNumberTargets) {
-            for (int index = 0; index < 3; ++index) {
-                targets_.push_back(window.findChild<QWidget*>(QString("%1_%2").arg(number.name).arg(index)));
-            }
-        }
-        targets_.push_back(window.findChild<QWidget*>("bull"));
-        targets_.push_back(window.findChild<QWidget*>("dbl_bull"));
+    Monkey(Program& program, unsigned seed) : window_(program.window()), dialogs_(program.dialogs()), rng_(seed) {
+        for (const QString& name : all_target_names()) targets_.push_back(window_.findChild<QWidget*>(name));
         for (QWidget* target : targets_) EXPECT_NE(target, nullptr);
     }
 
@@ -114,7 +98,7 @@ private:
     }
 
     std::string about_action() {
-        AboutVarnel* about = window_.about_window();
+        AboutVarnel* about = dialogs_.about_window();
         if (!about) return "no About window";
         if (pick(2)) {
             QTest::mouseClick(about->findChild<QPushButton*>("About_OK"), Qt::LeftButton);
@@ -135,6 +119,7 @@ private:
     }
 
     Varnel& window_;
+    DialogWindows& dialogs_;
     std::mt19937 rng_;
     std::vector<QWidget*> targets_;
 };
@@ -156,11 +141,11 @@ void expect_invariants(const MatchState& s) {
             if (!plays) {
                 ASSERT_EQ(s.marks[team][n], 3);
             }
-            if (plays && s.game_type == quendel::kCricket) {
+            if (plays && s.game_type == quendel::GameType::Cricket) {
                 ASSERT_EQ(s.mark_sym[team][n], kSymbols[s.marks[team][n]]);
             }
         }
-        if (s.game_type == quendel::kCricket) {
+        if (s.game_type == quendel::GameType::Cricket) {
             ASSERT_LE(s.score[team], s.high_score);
             if (!plays) {
                 ASSERT_EQ(s.score[team], 0);
@@ -168,7 +153,7 @@ void expect_invariants(const MatchState& s) {
         } else {
             ASSERT_GE(s.score[team], 0);
             if (!plays) {
-                ASSERT_EQ(s.score[team], s.game_type == quendel::k301 ? 301 : 501);
+                ASSERT_EQ(s.score[team], quendel::start_score(s.game_type));
             }
         }
     }
@@ -192,12 +177,13 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     const int actions = env_int("MONKEY_ACTIONS", 3000);
     std::printf("monkey: seed %u, %d actions (replay with MONKEY_SEED=%u MONKEY_ACTIONS=%d)\n", seed, actions, seed,
                 actions);
-    AnsweringNotifier notifier;
-    Varnel window(notifier);
-    window.load();
-    window.show();
+    QuietNotifier notifier;
+    notifier.answer = false;  // the quit question is always cancelled
+    Program program(notifier);
+    Varnel& window = program.window();
+    program.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Monkey monkey(window, seed);
+    Monkey monkey(program, seed);
     int changes = 0, games = 0, wins = 0;
     for (int i = 0; i < actions; ++i) {
         const MatchState before = window.match().state();
@@ -220,10 +206,3 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

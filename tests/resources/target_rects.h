@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board_geometry.h"
-#include "target_layout.h"
+#include "main_window/layout.h"
 
 // Every hit target of the main window as a rectangle in the picture's logical pixels, with the
 // spot of the board it has to lie on.
@@ -15,10 +15,9 @@ struct TargetRect {
     board::Spot spot;
 };
 
-inline QRectF from_twips(int left, int top, int width, int height) {
+inline QRectF from_twips(const TwipsRect& r) {
     constexpr double kTwipsPerPixel = 15.0;
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
+    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel};
 }
 
 inline std::vector<TargetRect> all_targets() {
@@ -29,14 +28,12 @@ inline std::vector<TargetRect> all_targets() {
         for (int index = 0; index < 3; ++index) {
             const TwipsPoint place = number.places[index];
             const TwipsSize size = kTargetSizes[index];
-            targets.push_back({QString("%1_%2").arg(number.name).arg(index),
-                               from_twips(place.left, place.top, size.width, size.height),
+            targets.push_back({QString::fromStdString(target_object_name(number.number, index)),
+                               from_twips({place.left, place.top, size.width, size.height}),
                                {number.number, kRingOfIndex[index]}});
         }
     }
-    const auto [bl, bt, bw, bh] = kBullTwips;
-    targets.push_back({"bull", from_twips(bl, bt, bw, bh), {0, board::Ring::Bull}});
-    const auto [dl, dt, dw, dh] = kDblBullTwips;
-    targets.push_back({"dbl_bull", from_twips(dl, dt, dw, dh), {0, board::Ring::DoubleBull}});
+    targets.push_back({"bull", from_twips(layout::kBull), {0, board::Ring::Bull}});
+    targets.push_back({"dbl_bull", from_twips(layout::kDblBull), {0, board::Ring::DoubleBull}});
     return targets;
 }

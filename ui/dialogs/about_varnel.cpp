@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "main_window/units.h"
+#include "common/units.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "artwork.h"
-#include "main_window/units.h"
+#include "common/units.h"
 
 namespace {
 

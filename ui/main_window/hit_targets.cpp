@@ -3,12 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "main_window/target_layout.h"
-#include "main_window/units.h"
+#include <type_traits>
+
+#include "main_window/layout.h"
+#include "common/units.h"
 
 namespace {
-
-const char* const kRingNames[] = {"Single", "Double", "Triple"};
 
 QPushButton* make_target(QWidget* client, const QString& name, const QString& caption, const QString& spoken,
                          const QRect& place) {
@@ -49,40 +49,37 @@ void DoubleBullSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-BoardTargets create_hit_targets(QWidget* client, const TargetHandlers& handlers) {
+BoardTargets create_hit_targets(QWidget* client, const std::function<void(const quendel::Dart&)>& enter) {
+    // Each target enters its own dart, and only while it is on view.
+    const auto route = [&enter](auto* target, const quendel::Dart& dart) {
+        QObject::connect(target, &std::remove_pointer_t<decltype(target)>::clicked, target, [target, dart, enter] {
+            if (target->isVisible()) enter(dart);
+        });
+    };
+
     BoardTargets targets;
     for (const NumberTargets& array : kNumberTargets) {
         for (int index = 0; index < 3; ++index) {
             const TwipsPoint at = array.places[index];
             const TwipsSize size = kTargetSizes[index];
             const QString caption = index == 0 ? QString::number(array.number) : QString();
-            QPushButton* target = make_target(client, QString("%1_%2").arg(array.name).arg(index), caption,
-                                              QString("%1 %2").arg(kRingNames[index]).arg(array.number),
+            const quendel::Dart dart = quendel::Dart::ring(array.number, index + 1);
+            QPushButton* target = make_target(client, QString::fromStdString(target_object_name(array.number, index)),
+                                              caption, QString::fromStdString(dart.name()),
                                               twips_rect(at.left, at.top, size.width, size.height));
-            const int number = array.number;
-            QObject::connect(target, &QPushButton::clicked, target, [target, number, index, handlers] {
-                if (target->isVisible()) handlers.number(number, index);
-            });
-            targets.numbers[number - 1][index] = target;
+            route(target, dart);
+            targets.numbers[array.number - 1][index] = target;
         }
     }
 
-    const auto [bl, bt, bw, bh] = kBullTwips;
-    targets.bull = make_target(client, "bull", "Bull", "Bull", twips_rect(bl, bt, bw, bh));
-    QPushButton* bull = targets.bull;
-    QObject::connect(bull, &QPushButton::clicked, bull, [bull, handlers] {
-        if (bull->isVisible()) handlers.bull();
-    });
+    targets.bull = make_target(client, "bull", "Bull", "Bull", twips_rect(layout::kBull));
+    route(targets.bull, quendel::Dart::bull());
 
-    const auto [dl, dt, dw, dh] = kDblBullTwips;
     targets.dbl_bull = new DoubleBullSpot(client);
-    DoubleBullSpot* spot = targets.dbl_bull;
-    spot->setObjectName("dbl_bull");
-    spot->setAccessibleName("Double bull");
-    spot->setGeometry(twips_rect(dl, dt, dw, dh));
-    spot->hide();
-    QObject::connect(spot, &DoubleBullSpot::clicked, spot, [spot, handlers] {
-        if (spot->isVisible()) handlers.dbl_bull();
-    });
+    targets.dbl_bull->setObjectName("dbl_bull");
+    targets.dbl_bull->setAccessibleName("Double Bull");
+    targets.dbl_bull->setGeometry(twips_rect(layout::kDblBull));
+    targets.dbl_bull->hide();
+    route(targets.dbl_bull, quendel::Dart::double_bull());
     return targets;
 }

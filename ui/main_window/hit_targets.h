@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "dart.h"
+
 // The double bull: a small black spot at the centre of the board that answers a click.
 class DoubleBullSpot : public QWidget {
     Q_OBJECT
@@ -40,13 +42,6 @@ struct BoardTargets {
     QPushButton* number_target(int number, int index) const { return numbers[number - 1][index]; }
 };
 
-// What a click on a target enters.
-struct TargetHandlers {
-    std::function<void(int number, int index)> number;
-    std::function<void()> bull;
-    std::function<void()> dbl_bull;
-};
-
-// Creates every target on the client area, hidden, and routes its clicks to the handlers.
-// A target takes a click only while it is on view.
-BoardTargets create_hit_targets(QWidget* client, const TargetHandlers& handlers);
+// Creates every target on the client area, hidden, and hands the dart of each click on one to
+// `enter`. A target takes a click only while it is on view.
+BoardTargets create_hit_targets(QWidget* client, const std::function<void(const quendel::Dart&)>& enter);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "main_window/units.h"
+#include "common/units.h"
+#include "main_window/layout.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ PrintBox* make_status_box(QWidget* client, const QString& name, const QRect& pla
 
 // A thin horizontal line in the window-text colour between two x positions in twips; a part
 // outside the box is not drawn.
-QWidget* make_line(QWidget* display, const QString& name, int x1, int x2, int y) {
+QWidget* make_line(QWidget* display, const QString& name, const layout::TwipsLine& at) {
     auto* line = new QWidget(display);
     line->setObjectName(name);
-    const int left = std::max(twips_to_px(std::min(x1, x2)), 0);
-    const int right = twips_to_px(std::max(x1, x2));
-    line->setGeometry(left, twips_to_px(y), right - left, 1);
+    const int left = std::max(twips_to_px(std::min(at.x1, at.x2)), 0);
+    const int right = twips_to_px(std::max(at.x1, at.x2));
+    line->setGeometry(left, twips_to_px(at.y), right - left, 1);
     line->setBackgroundRole(QPalette::WindowText);
     line->setAutoFillBackground(true);
     line->hide();
@@ -46,12 +47,12 @@ ScoreboardBoxes create_scoreboard_boxes(QWidget* client) {
     ScoreboardBoxes boxes;
     boxes.display = new PrintBox("display", ui_font(Face::TimesNewRoman, 18), client->palette().color(QPalette::Window),
                                  client);
-    boxes.display->setGeometry(twips_rect(6360, 0, 3375, 8415));
-    boxes.line1 = make_line(boxes.display, "Line1", 3135, -105, 2670);
-    boxes.line2 = make_line(boxes.display, "Line2", 3300, 60, 6030);
+    boxes.display->setGeometry(twips_rect(layout::kDisplay));
+    boxes.line1 = make_line(boxes.display, "Line1", layout::kLine1);
+    boxes.line2 = make_line(boxes.display, "Line2", layout::kLine2);
 
-    boxes.round_num = make_status_box(client, "round_num", twips_rect(0, 0, 1455, 375));
-    boxes.team_no = make_status_box(client, "team_no", twips_rect(4800, 0, 1575, 375));
-    boxes.dart_num = make_status_box(client, "dart_num", twips_rect(0, 6000, 1575, 375));
+    boxes.round_num = make_status_box(client, "round_num", twips_rect(layout::kRoundNum));
+    boxes.team_no = make_status_box(client, "team_no", twips_rect(layout::kTeamNo));
+    boxes.dart_num = make_status_box(client, "dart_num", twips_rect(layout::kDartNum));
     return boxes;
 }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "main_window/units.h"
+#include "common/units.h"
+#include "main_window/layout.h"
 #include "match_state.h"
 
 namespace {
@@ -40,10 +41,10 @@ QRadioButton* make_option(QWidget* panel, const QString& name, const QString& ca
 
 }  // namespace
 
-std::string SetupPanels::chosen_game_type() const {
-    if (three_0_1->isChecked()) return quendel::k301;
-    if (five_0_1->isChecked()) return quendel::k501;
-    return quendel::kCricket;
+quendel::GameType SetupPanels::chosen_game_type() const {
+    if (three_0_1->isChecked()) return quendel::GameType::Game301;
+    if (five_0_1->isChecked()) return quendel::GameType::Game501;
+    return quendel::GameType::Cricket;
 }
 
 int SetupPanels::chosen_team_count() const {
@@ -66,26 +67,25 @@ void SetupPanels::hide() const {
 SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     SetupPanels panels;
 
-    panels.input_val = make_panel(client, "input_val", twips_rect(6360, 1560, 3135, 2655));
-    make_frame_label(panels.input_val, "Label2", "Game", twips_rect(225, 210, 2655, 1575),
+    panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal));
+    make_frame_label(panels.input_val, "Label2", "Game", twips_rect(layout::kLabel2),
                      Qt::AlignHCenter | Qt::AlignTop);
-    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", "Cricket", twips_rect(480, 600, 1335, 255));
-    panels.three_0_1 = make_option(panels.input_val, "three_0_1", "301", twips_rect(480, 960, 975, 255));
-    panels.five_0_1 = make_option(panels.input_val, "five_0_1", "501", twips_rect(480, 1320, 975, 255));
+    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", "Cricket", twips_rect(layout::kCricketChoice));
+    panels.three_0_1 = make_option(panels.input_val, "three_0_1", "301", twips_rect(layout::kThree01));
+    panels.five_0_1 = make_option(panels.input_val, "five_0_1", "501", twips_rect(layout::kFive01));
     panels.cricket_choice->setChecked(true);
     panels.continue_button = new QPushButton("Continue", panels.input_val);
     panels.continue_button->setObjectName("continue");
-    panels.continue_button->setGeometry(twips_rect(960, 1935, 1335, 495));
+    panels.continue_button->setGeometry(twips_rect(layout::kContinue));
 
-    panels.players = make_panel(display, "Players", twips_rect(0, 480, 3135, 1095));
+    panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers));
     // The options speak in the window's font, not in the printing font of the box around them.
     panels.players->setFont(client->font());
-    make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(105, 105, 2895, 855),
+    make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(layout::kPlayersChoice),
                      Qt::AlignLeft | Qt::AlignTop);
-    const int lefts[] = {480, 1230, 2130};
     for (int index = 0; index < 3; ++index) {
         panels.two_play[index] = make_option(panels.players, QString("two_play_%1").arg(index),
-                                             QString::number(index + 2), twips_rect(lefts[index], 450, 465, 465));
+                                             QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
     }
     panels.two_play[0]->setChecked(true);
     return panels;

@@ -5,7 +5,8 @@
 #include <QRadioButton>
 
 #include <array>
-#include <string>
+
+#include "game_type.h"
 
 // The two panels in which the next game is chosen: the game (`input_val`, on the client area,
 // with `continue`) and the number of teams (`Players`, inside the scoreboard box). They are
@@ -19,7 +20,7 @@ struct SetupPanels {
     QFrame* players = nullptr;
     std::array<QRadioButton*, 3> two_play{};
 
-    std::string chosen_game_type() const;
+    quendel::GameType chosen_game_type() const;
     int chosen_team_count() const;
     void show() const;  // `input_val`, then `Players`
     void hide() const;  // `Players`, then `input_val`

@@ -9,26 +9,16 @@
 #include <algorithm>
 
 #include "artwork.h"
-#include "dialogs/about_varnel.h"
-#include "dialogs/notifier.h"
-#include "dialogs/pchange.h"
+#include "common/notifier.h"
+#include "common/side_windows.h"
 #include "main_window/board_area.h"
-#include "main_window/units.h"
+#include "common/units.h"
+#include "main_window/layout.h"
 
 namespace {
 
-// The client area is opened large enough for the whole scoreboard box, which reaches past
-// the board picture to the right and below.
-constexpr int kClientWidthTwips = 6360 + 3375;
-constexpr int kClientHeightTwips = 8415;
-constexpr int kClientLeftTwips = 1035;
-constexpr int kClientTopTwips = 1830;
-
 constexpr int kPlayerChangeOpenMs = 10;
 constexpr int kPlayerChangeCloseMs = 2000;
-
-constexpr int kAboutLeftTwips = 855;
-constexpr int kAboutTopTwips = 1860;
 
 // Cricket uses only 15 to 20, listed first because every game shows them.
 constexpr int kCricketNumbers[] = {20, 19, 18, 17, 16, 15};
@@ -42,8 +32,8 @@ void set_up_timer(QTimer& timer, const char* name, int interval_ms) {
 
 }  // namespace
 
-Varnel::Varnel(Notifier& notifier, QWidget* parent)
-    : QMainWindow(parent), notifier_(notifier), match_(*this) {
+Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, QWidget* parent)
+    : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), match_(*this) {
     setObjectName("Varnel");
     setWindowTitle("Quendel");
     setWindowIcon(program_icon());
@@ -59,29 +49,24 @@ Varnel::Varnel(Notifier& notifier, QWidget* parent)
 Varnel::~Varnel() {
     timer2_.stop();
     timer3_.stop();
-    delete about_.data();
 }
 
 void Varnel::create_controls() {
     client_ = new BoardArea(this);
     setCentralWidget(client_);
 
-    targets_ = create_hit_targets(client_, {
-        [this](int number, int index) { match_.hit_number(number, index); },
-        [this] { match_.hit_bull(); },
-        [this] { match_.hit_dbl_bull(); },
-    });
+    targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { match_.throw_dart(dart); });
     boxes_ = create_scoreboard_boxes(client_);
 
     play_chg_ = new QPushButton("Player Change", client_);
     play_chg_->setObjectName("play_chg");
-    play_chg_->setGeometry(twips_rect(5040, 5880, 1335, 495));
+    play_chg_->setGeometry(twips_rect(layout::kPlayChg));
     play_chg_->setFont(ui_font(Face::Arial, 8.25));
     play_chg_->hide();
 
     auto* credit = new QLabel("QUENDEL By its authors", client_);
     credit->setObjectName("Label1");
-    credit->setGeometry(twips_rect(1800, 6360, 2685, 285));
+    credit->setGeometry(twips_rect(layout::kLabel1));
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credit->setFont(ui_font(Face::TimesNewRoman, 12, true, true));
 
@@ -106,8 +91,8 @@ void Varnel::connect_commands() {
 // keep the whole window on a small screen.
 void Varnel::place_on_screen() {
     const int menu_height = menuBar()->sizeHint().height();
-    const QSize size(twips_to_px(kClientWidthTwips), twips_to_px(kClientHeightTwips) + menu_height);
-    QPoint top_left(twips_to_px(kClientLeftTwips), twips_to_px(kClientTopTwips) - menu_height);
+    const QSize size(twips_to_px(layout::kClientWidth), twips_to_px(layout::kClientHeight) + menu_height);
+    QPoint top_left(twips_to_px(layout::kClientLeft), twips_to_px(layout::kClientTop) - menu_height);
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         top_left.setX(std::max(room.left(), std::min(top_left.x(), room.right() + 1 - size.width())));
@@ -121,16 +106,7 @@ void Varnel::load() {
     new_game_click();
 }
 
-void Varnel::about_Click() {
-    if (!about_) {
-        about_ = new AboutVarnel([this] { about_Click(); }, this);
-        // Its load handler calls back here; the window exists by then, so that call only
-        // places and shows it.
-        about_->load();
-    }
-    about_->move(twips_to_px(kAboutLeftTwips), twips_to_px(kAboutTopTwips));
-    about_->show();
-}
+void Varnel::about_Click() { side_windows_.show_about(); }
 
 void Varnel::new_game_click() { show_setup(); }
 
@@ -138,7 +114,7 @@ void Varnel::new_game_click() { show_setup(); }
 void Varnel::show_setup() { setup_.show(); }
 
 void Varnel::continue_click() {
-    const std::string game_type = setup_.chosen_game_type();
+    const quendel::GameType game_type = setup_.chosen_game_type();
     const int team_count = setup_.chosen_team_count();
     setup_.hide();
     match_.begin_game(game_type, team_count);
@@ -157,27 +133,19 @@ void Varnel::redo_click() {
 }
 
 void Varnel::open_player_change() {
-    if (!pchange_) pchange_ = std::make_unique<PChange>();
-    pchange_->open_for_team(match_.state().cur_team);
+    side_windows_.open_player_change(match_.state().cur_team);
     notifier_.beep();
 }
 
-void Varnel::close_player_change() {
-    if (pchange_) pchange_->hide();
-}
+void Varnel::close_player_change() { side_windows_.close_player_change(); }
 
 // Closing the main window in any way ends the program, whatever other window is open.
 void Varnel::closeEvent(QCloseEvent* event) {
     timer2_.stop();
     timer3_.stop();
-    close_other_windows();
+    side_windows_.close_all();
     event->accept();
     QCoreApplication::quit();
-}
-
-void Varnel::close_other_windows() {
-    if (about_) about_->close();
-    if (pchange_) pchange_->hide();
 }
 
 // ---------------------------------------------------------------- the screen of the rules
@@ -191,8 +159,8 @@ void Varnel::start_player_change_timers() {
 
 void Varnel::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
 
-void Varnel::board_for_game(const std::string& game_type) {
-    const bool cricket = game_type == quendel::kCricket;
+void Varnel::board_for_game(quendel::GameType game_type) {
+    const bool cricket = game_type == quendel::GameType::Cricket;
     const bool countdown = quendel::is_countdown_game(game_type);
     if (cricket) {
         boxes_.line1->show();

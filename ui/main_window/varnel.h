@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 
-#include "dialogs/about_varnel.h"
 #include "main_window/hit_targets.h"
 #include "main_window/menus.h"
 #include "main_window/scoreboard_boxes.h"
@@ -17,14 +14,14 @@
 
 class BoardArea;
 class Notifier;
-class PChange;
+class SideWindows;
 
 // The main window: the board with its hit targets, the setup panels, the printed scoreboard
 // and the menus. It owns the game and is the screen the rules speak to.
 class Varnel : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
-    explicit Varnel(Notifier& notifier, QWidget* parent = nullptr);
+    Varnel(Notifier& notifier, SideWindows& side_windows, QWidget* parent = nullptr);
     ~Varnel() override;
 
     // The load handler, run once before the window is first shown: the About window as a
@@ -37,15 +34,13 @@ public:
     void show_setup();
 
     quendel::Match& match() { return match_; }
-    PChange* player_change_dialog() const { return pchange_.get(); }
-    AboutVarnel* about_window() const { return about_.data(); }
     QTimer* timer2() { return &timer2_; }
     QTimer* timer3() { return &timer3_; }
 
     // quendel::Screen
     void show_message(const std::string& text) override;
     void board_off() override;
-    void board_for_game(const std::string& game_type) override;
+    void board_for_game(quendel::GameType game_type) override;
     void start_player_change_timers() override;
     void print_scoreboard(const quendel::Scoreboard& board) override;
 
@@ -62,9 +57,9 @@ private:
     void redo_click();
     void open_player_change();
     void close_player_change();
-    void close_other_windows();
 
     Notifier& notifier_;
+    SideWindows& side_windows_;
     quendel::Match match_;
     BoardArea* client_ = nullptr;
     BoardTargets targets_;
@@ -74,6 +69,4 @@ private:
     MainMenus menus_;
     QTimer timer2_;
     QTimer timer3_;
-    std::unique_ptr<PChange> pchange_;
-    QPointer<AboutVarnel> about_;
 };

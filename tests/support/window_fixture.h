@@ -13,34 +13,21 @@
 
 #include <QLabel>
 
-#include "dialogs/notifier.h"
+#include "common/units.h"
 #include "dialogs/pchange.h"
+#include "main_window/layout.h"
 #include "main_window/print_box.h"
-#include "main_window/target_layout.h"
-#include "main_window/units.h"
 #include "main_window/varnel.h"
-
-// Records every message, question and beep and answers at once.
-class RecordingNotifier : public Notifier {
-public:
-    void inform(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
-    bool confirm(QWidget*, const QString& text) override {
-        questions.push_back(text.toStdString());
-        return answer;
-    }
-    void beep() override { ++beeps; }
-
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    int beeps = 0;
-    bool answer = true;
-};
+#include "program.h"
+#include "quiet_notifier.h"
 
 // Names of all 62 hit targets.
 inline std::vector<QString> all_target_names() {
     std::vector<QString> names;
     for (const NumberTargets& array : kNumberTargets) {
-        for (int index = 0; index < 3; ++index) names.push_back(QString("%1_%2").arg(array.name).arg(index));
+        for (int index = 0; index < 3; ++index) {
+            names.push_back(QString::fromStdString(target_object_name(array.number, index)));
+        }
     }
     names.push_back("bull");
     names.push_back("dbl_bull");
@@ -48,7 +35,7 @@ inline std::vector<QString> all_target_names() {
 }
 
 inline QString target_name(int number, int index) {
-    return QString("%1_%2").arg(kNumberTargets[number - 1].name).arg(index);
+    return QString::fromStdString(target_object_name(number, index));
 }
 
 // The text a box prints, its text and number items run together.
@@ -65,21 +52,30 @@ inline std::string printed_text(const PrintBox* box) {
 // A main window as the program opens it: loaded, shown and active.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window = std::make_unique<Varnel>(notifier);
-        window->load();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    void SetUp() override { open_program(); }
+
+    // Starts the program afresh (a running one ends first), as it opens: loaded, shown, active.
+    void open_program() {
+        program.reset();
+        program = std::make_unique<Program>(notifier);
+        window = &program->window();
+        program->start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         activate();
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window = nullptr;
+        program.reset();
+    }
 
     void activate() {
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
+
+    DialogWindows& dialogs() const { return program->dialogs(); }
 
     template <typename T = QWidget>
     T* control(const QString& name) const {
@@ -99,7 +95,7 @@ protected:
     void hit(int number, int index) { click(target_name(number, index)); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window.get(), k, modifiers);
+        QTest::keyClick(window, k, modifiers);
     }
 
     // Chooses a game and a number of teams in the panels and clicks `continue`.
@@ -117,6 +113,7 @@ protected:
 
     const quendel::MatchState& state() { return window->match().state(); }
 
-    RecordingNotifier notifier;
-    std::unique_ptr<Varnel> window;
+    QuietNotifier notifier;
+    std::unique_ptr<Program> program;
+    Varnel* window = nullptr;
 };

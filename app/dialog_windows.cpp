@@ -1,0 +1,42 @@
+#include "dialog_windows.h"
+
+#include "common/units.h"
+
+namespace {
+
+constexpr int kAboutLeftTwips = 855;
+constexpr int kAboutTopTwips = 1860;
+
+}  // namespace
+
+DialogWindows::~DialogWindows() { delete about_.data(); }
+
+void DialogWindows::attach(std::function<void()> about_click, QWidget* main_window) {
+    about_click_ = std::move(about_click);
+    main_window_ = main_window;
+}
+
+void DialogWindows::open_player_change(int team) {
+    if (!pchange_) pchange_ = std::make_unique<PChange>();
+    pchange_->open_for_team(team);
+}
+
+void DialogWindows::close_player_change() {
+    if (pchange_) pchange_->hide();
+}
+
+void DialogWindows::show_about() {
+    if (!about_) {
+        about_ = new AboutVarnel(about_click_, main_window_);
+        // Its load handler calls the main window's about_Click, which comes back here; the
+        // window exists by then, so that call only places and shows it.
+        about_->load();
+    }
+    about_->move(twips_to_px(kAboutLeftTwips), twips_to_px(kAboutTopTwips));
+    about_->show();
+}
+
+void DialogWindows::close_all() {
+    if (about_) about_->close();
+    close_player_change();
+}

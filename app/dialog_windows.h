@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include "common/side_windows.h"
+#include "dialogs/about_varnel.h"
+#include "dialogs/pchange.h"
+
+class QWidget;
+
+// The real player-change and About windows. The player-change window is made at its first
+// opening and then only hidden and shown; the About window is destroyed when it closes and
+// made afresh at its next opening.
+class DialogWindows final : public SideWindows {
+public:
+    ~DialogWindows() override;
+
+    // about_click: the main window's about_Click, which the About window's load handler runs.
+    // main_window: what the About window's OK brings to the front.
+    void attach(std::function<void()> about_click, QWidget* main_window);
+
+    void open_player_change(int team) override;
+    void close_player_change() override;
+    void show_about() override;
+    void close_all() override;
+
+    PChange* player_change_dialog() const { return pchange_.get(); }
+    AboutVarnel* about_window() const { return about_.data(); }
+
+private:
+    std::function<void()> about_click_;
+    QWidget* main_window_ = nullptr;
+    std::unique_ptr<PChange> pchange_;
+    QPointer<AboutVarnel> about_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The windows that stand beside the main window: the player-change window and the About
+// window. The main window drives them through this; the program's start puts in the real ones.
+class SideWindows {
+public:
+    virtual ~SideWindows() = default;
+
+    // Places the player-change window at its fixed spot and shows it without taking the
+    // focus, naming the team that throws next.
+    virtual void open_player_change(int team) = 0;
+    virtual void close_player_change() = 0;
+    // Creates the About window if there is none (its load handler comes back through the main
+    // window's about_Click), places it and shows it without blocking.
+    virtual void show_about() = 0;
+    // Closes every one of them, as the program ends.
+    virtual void close_all() = 0;
+};
