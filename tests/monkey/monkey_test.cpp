@@ -196,7 +196,7 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     Varnel window(notifier);
     window.load();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));  // 5 s, the default, is short on a busy machine
     Monkey monkey(window, seed);
     int changes = 0, games = 0, wins = 0;
     for (int i = 0; i < actions; ++i) {
