@@ -50,7 +50,9 @@ twips_to_px() { echo $((($1 + 7) / 15)); }
 
 # ---------------------------------------------------------------- the X server and windows
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the program starts twice, and a server resetting after the first one leaves would
+# refuse the second.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 if ! wait_until 60 test -s "$work/display"; then
     echo "FAIL - Xvfb did not start"; cat "$work/xvfb.log"; exit 1

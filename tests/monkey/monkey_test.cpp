@@ -182,7 +182,7 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     Program program(notifier);
     Varnel& window = program.window();
     program.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));  // 5 s, the default, is short on a busy machine
     Monkey monkey(program, seed);
     int changes = 0, games = 0, wins = 0;
     for (int i = 0; i < actions; ++i) {
