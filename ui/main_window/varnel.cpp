@@ -55,7 +55,7 @@ void Varnel::create_controls() {
     client_ = new BoardArea(this);
     setCentralWidget(client_);
 
-    targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { match_.throw_dart(dart); });
+    targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { enter_dart(dart); });
     boxes_ = create_scoreboard_boxes(client_);
 
     play_chg_ = new QPushButton("Player Change", client_);
@@ -76,9 +76,9 @@ void Varnel::create_controls() {
 
 void Varnel::connect_commands() {
     connect(setup_.continue_button, &QPushButton::clicked, this, &Varnel::continue_click);
-    connect(play_chg_, &QPushButton::clicked, this, [this] { match_.change_player(); });
+    connect(play_chg_, &QPushButton::clicked, this, &Varnel::change_player);
     connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
-    connect(menus_.player_change, &QAction::triggered, this, [this] { match_.change_player(); });
+    connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
     connect(menus_.quit, &QAction::triggered, this, &Varnel::confirmed_quit);
     connect(menus_.undo, &QAction::triggered, this, &Varnel::undo_click);
     connect(menus_.redo, &QAction::triggered, this, &Varnel::redo_click);
@@ -118,6 +118,18 @@ void Varnel::continue_click() {
     const int team_count = setup_.chosen_team_count();
     setup_.hide();
     match_.begin_game(game_type, team_count);
+    emit match_changed();
+}
+
+bool Varnel::enter_dart(const quendel::Dart& dart) {
+    if (!match_.throw_dart(dart)) return false;
+    emit match_changed();
+    return true;
+}
+
+void Varnel::change_player() {
+    match_.change_player();
+    emit match_changed();
 }
 
 void Varnel::confirmed_quit() {
@@ -125,11 +137,13 @@ void Varnel::confirmed_quit() {
 }
 
 void Varnel::undo_click() {
-    if (!match_.undo()) notifier_.beep();
+    if (!match_.undo()) return notifier_.beep();
+    emit match_changed();
 }
 
 void Varnel::redo_click() {
-    if (!match_.redo()) notifier_.beep();
+    if (!match_.redo()) return notifier_.beep();
+    emit match_changed();
 }
 
 void Varnel::open_player_change() {

@@ -33,6 +33,12 @@ public:
     void new_game_click();
     void show_setup();
 
+    // Every way of entering a dart ends here: the dart is scored for the team whose turn it
+    // is. False when the game in progress does not take it.
+    bool enter_dart(const quendel::Dart& dart);
+    // The players pass the turn on (button or menu).
+    void change_player();
+
     quendel::Match& match() { return match_; }
     QTimer* timer2() { return &timer2_; }
     QTimer* timer3() { return &timer3_; }
@@ -43,6 +49,11 @@ public:
     void board_for_game(quendel::GameType game_type) override;
     void start_player_change_timers() override;
     void print_scoreboard(const quendel::Scoreboard& board) override;
+
+signals:
+    // After every action of the players that changed the match: a dart, a change of turn, a
+    // new game, undo and redo. The match is in its final state for that action by then.
+    void match_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
