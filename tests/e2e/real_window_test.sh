@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Plays Quendel in a real X window, as a person would: its own Xvfb, the xcb platform, and
-# xdotool clicking at screen positions worked out from the layout in twips (15 to a pixel).
+# xdotool clicking at screen positions worked out from the main window's own layout table.
 # Bare Xvfb has no window manager, so windows have no frames and stand where the program
 # puts them; keyboard focus is given with `xdotool windowfocus`, as a click would with one.
 #
-#   real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM
+#   real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM CONTROL_CENTRE_PROGRAM
 #
 # Every wait is a poll on a condition with a generous limit, so a loaded machine only makes
 # the test slower. Prints one line per check and exits non-zero if any check fails.
 set -uo pipefail
 
-program=${1:?usage: real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM}
-send_close_request=${2:?usage: real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM}
+usage="usage: real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM CONTROL_CENTRE_PROGRAM"
+program=${1:?$usage}
+send_close_request=${2:?$usage}
+control_centre=${3:?$usage}
 
 for tool in Xvfb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
@@ -98,25 +100,25 @@ exit_status() {
 }
 
 # The board's client area lies under the menu bar, at the bottom of the main window: the window
-# opens with the whole scoreboard box (8415 twips high) on view.
+# opens with the whole scoreboard box on view.
 client_left=0
 client_top=0
 find_client_origin() {
     local left top width height
     read -r left top width height <<<"$(geometry_of "$1")"
     client_left=$left
-    client_top=$((top + height - $(twips_to_px 8415)))
+    client_top=$((top + height - $("$control_centre" --client-height)))
 }
 
-# click_control LEFT TOP WIDTH HEIGHT: clicks the middle of a control placed in twips on the
-# client area, at a person's pace, so that no two clicks make a double click.
+# click_control NAME: clicks the middle of a control of the main window, at a person's pace,
+# so that no two clicks make a double click.
 click_control() {
-    local x=$((client_left + $(twips_to_px "$1") + $(twips_to_px "$3") / 2))
-    local y=$((client_top + $(twips_to_px "$2") + $(twips_to_px "$4") / 2))
+    local x y
+    read -r x y <<<"$("$control_centre" "$1")"
     sleep 0.2
-    xdotool mousemove "$x" "$y" click 1
+    xdotool mousemove $((client_left + x)) $((client_top + y)) click 1
 }
-click_continue() { click_control $((6360 + 960)) $((1560 + 1935)) 1335 495; }  # inside `input_val`
+click_continue() { click_control continue; }
 
 # answer_quit_question KEY: F9 on the main window, then KEY on the "QUENDEL" box.
 answer_quit_question() {
@@ -158,7 +160,7 @@ check "the main window stays open" window_shown Quendel
 timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
 focus_before=$(xdotool getwindowfocus 2>/dev/null)
 click_continue
-for _ in 1 2 3; do click_control 3105 1860 165 210; done  # `twenty_2`, the triple 20
+for _ in 1 2 3; do click_control twenty_2; done  # the treble 20
 third_dart=$(now_ms)
 if wait_until 20 window_shown "Player Change"; then
     opened=$(now_ms)
@@ -198,7 +200,7 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     main=$(window_id Quendel)
     find_client_origin "$main"
     click_continue
-    for _ in 1 2 3; do click_control 4080 3720 165 210; done  # `fifteen_2`, clear of the About window
+    for _ in 1 2 3; do click_control fifteen_2; done  # the treble 15, clear of the About window
     check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
     "$send_close_request" "$main"
     if wait_until 30 app_ended; then

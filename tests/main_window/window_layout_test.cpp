@@ -6,6 +6,8 @@
 
 namespace {
 
+// The layout's own figures, written out once more: they pin the window's layout table, which
+// every other test and the window itself read.
 struct Placement {
     const char* name;
     int left, top, width, height;  // twips, in the control's container
@@ -41,6 +43,22 @@ TEST_F(WindowTest, ControlsStandInTheirContainersAtTheirPlaces) {
         EXPECT_EQ(widget->geometry(), twips_rect(p.left, p.top, p.width, p.height)) << p.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), p.container) << p.name;
     }
+}
+
+TEST_F(WindowTest, EveryControlOfTheLayoutTableStandsWhereTheTableSays) {
+    const std::vector<layout::Placement> all = layout::placements();
+    EXPECT_EQ(all.size(), 62u + 17u) << "the targets and every other placed control";
+    for (const layout::Placement& p : all) {
+        QWidget* widget = control(QString::fromStdString(p.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), twips_rect(p.rect)) << p.name;
+        EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), p.container) << p.name;
+    }
+    // A control two containers deep, measured from the client area: `display`, then `Players`.
+    const std::optional<TwipsRect> in_client = layout::in_client_area("two_play_1");
+    ASSERT_TRUE(in_client.has_value());
+    EXPECT_EQ(twips_rect(*in_client).topLeft(), control("two_play_1")->mapTo(window->centralWidget(), QPoint(0, 0)));
+    EXPECT_FALSE(layout::in_client_area("no_such_control").has_value());
 }
 
 TEST_F(WindowTest, OpensOnTheSetupPanelsWithNothingToClick) {
