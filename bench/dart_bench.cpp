@@ -46,7 +46,7 @@ struct Bench {
     void start_game(const char* option, int team_index) {
         QTest::keyClick(&window, Qt::Key_F5);
         window.findChild<QRadioButton*>(option)->setChecked(true);
-        window.findChild<QRadioButton*>(QString("two_play_%1").arg(team_index))->setChecked(true);
+        window.findChild<QRadioButton*>(QString::fromStdString(two_play_name(team_index)))->setChecked(true);
         QTest::mouseClick(child("continue"), Qt::LeftButton);
     }
 

@@ -57,7 +57,7 @@ public:
             case Continue: {
                 static const char* const kGames[] = {"cricket_choice", "three_0_1", "five_0_1"};
                 click_where(window_.findChild<QWidget*>(kGames[pick(3)]));
-                click_where(window_.findChild<QWidget*>(QString("two_play_%1").arg(pick(3))));
+                click_where(window_.findChild<QWidget*>(QString::fromStdString(two_play_name(pick(3)))));
                 click_where(window_.findChild<QWidget*>("continue"));
                 return "continue";
             }

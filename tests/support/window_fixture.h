@@ -101,7 +101,7 @@ protected:
     // Chooses a game and a number of teams in the panels and clicks `continue`.
     void start(const QString& game_option, int teams) {
         click(game_option);
-        click(QString("two_play_%1").arg(teams - 2));
+        click(QString::fromStdString(two_play_name(teams - 2)));
         click("continue");
     }
 

@@ -32,7 +32,7 @@ std::vector<Placement> placements() {
         {"Players_Choice", "Players", kPlayersChoice},
     });
     for (int index = 0; index < 3; ++index) {
-        all.push_back({"two_play_" + std::to_string(index), "Players", kTwoPlay[index]});
+        all.push_back({two_play_name(index), "Players", kTwoPlay[index]});
     }
     return all;
 }

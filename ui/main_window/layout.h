@@ -54,10 +54,18 @@ inline constexpr std::array<NumberTargets, 20> kNumberTargets = {{
     {20, "twenty", {{{2985, 1230}, {3015, 645}, {3105, 1860}}}},
 }};
 
+// The object name of a member of a control array: its Index after an underscore.
+inline std::string array_member_name(std::string_view array, int index) {
+    return std::string(array) + "_" + std::to_string(index);
+}
+
 // The object name of a number's target: "twenty_2" is the treble 20.
 inline std::string target_object_name(int number, int index) {
-    return std::string(kNumberTargets[number - 1].name) + "_" + std::to_string(index);
+    return array_member_name(kNumberTargets[number - 1].name, index);
 }
+
+// The object name of a team-count option: "two_play_0" is the "2" option.
+inline std::string two_play_name(int index) { return array_member_name("two_play", index); }
 
 namespace layout {
 

@@ -84,7 +84,7 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(layout::kPlayersChoice),
                      Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < 3; ++index) {
-        panels.two_play[index] = make_option(panels.players, QString("two_play_%1").arg(index),
+        panels.two_play[index] = make_option(panels.players, QString::fromStdString(two_play_name(index)),
                                              QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
     }
     panels.two_play[0]->setChecked(true);
