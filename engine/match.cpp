@@ -75,6 +75,12 @@ std::optional<Action> Match::next_redo() const {
     return redo_steps_.back().action;
 }
 
+void Match::adopt(const Match& other) {
+    state_ = other.state_;
+    undo_steps_ = other.undo_steps_;
+    redo_steps_ = other.redo_steps_;
+}
+
 void Match::show_scoreboard() { screen_.print_scoreboard(render_scoreboard(state_)); }
 
 void Match::perform(const Action& action) {

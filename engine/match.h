@@ -53,6 +53,10 @@ public:
     bool undo();
     bool redo();
 
+    // Takes over another match's game: its state and its history, undone steps included. The
+    // screen shows nothing of it until the caller redraws.
+    void adopt(const Match& other);
+
     // Prints the scoreboard as the state stands, with nothing of what a redraw after an action
     // goes on to do (win check, end of turn).
     void show_scoreboard();

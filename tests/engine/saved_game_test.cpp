@@ -1,0 +1,207 @@
+// A saved game as text: written after every action, read back into the same game, and refused
+// whole when it is anything but a sound saved game.
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "recording_screen.h"
+#include "saved_game.h"
+
+namespace quendel::testing {
+namespace {
+
+using SavedGameTest = MatchTest;
+
+const SetupChoice kSetup{k501, 3};
+
+// Reads `text` into a fresh match; the match's state, history and undone steps must equal the
+// original's.
+void expect_round_trip(const Match& original) {
+    const std::string text = write_saved_game(original, kSetup);
+    RecordingScreen screen;
+    Match read(screen);
+    const std::optional<SetupChoice> setup = read_saved_game(text, read);
+    ASSERT_TRUE(setup.has_value()) << text;
+    EXPECT_EQ(*setup, kSetup);
+    EXPECT_EQ(read.state(), original.state());
+    ASSERT_EQ(read.history().size(), original.history().size());
+    for (std::size_t i = 0; i < read.history().size(); ++i) {
+        EXPECT_EQ(read.history()[i].before, original.history()[i].before) << "step " << i;
+        EXPECT_EQ(read.history()[i].action, original.history()[i].action) << "step " << i;
+    }
+    ASSERT_EQ(read.undone().size(), original.undone().size());
+    for (std::size_t i = 0; i < read.undone().size(); ++i) {
+        EXPECT_EQ(read.undone()[i].before, original.undone()[i].before) << "undone " << i;
+        EXPECT_EQ(read.undone()[i].action, original.undone()[i].action) << "undone " << i;
+    }
+    EXPECT_TRUE(screen.calls().empty()) << "reading shows nothing: no message, dialog or board";
+}
+
+struct RoundTripCase {
+    const char* name;
+    GameType game;
+    std::function<void(Match&)> play;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedGameRoundTrip : public MatchTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(SavedGameRoundTrip, ReadsBackTheSameGame) {
+    start(GetParam().game, 3);
+    GetParam().play(match);
+    expect_round_trip(match);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SavedGameRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"FirstDart", k301, [](Match& m) { m.throw_dart(Dart::treble(20)); }},
+        RoundTripCase{"ThirdDartPassedTheTurn", k501,
+                      [](Match& m) {
+                          for (const Dart& d : {Dart::single(5), Dart::miss(), Dart::double_bull()}) m.throw_dart(d);
+                      }},
+        RoundTripCase{"CricketMarksAndPoints", kCricket,
+                      [](Match& m) {
+                          for (int i = 0; i < 3; ++i) m.throw_dart(Dart::treble(20));
+                          m.change_player();
+                          m.throw_dart(Dart::bull());
+                          m.throw_dart(Dart::double_bull());
+                      }},
+        RoundTripCase{"Bust", k301,
+                      [](Match& m) {
+                          // Team 1 at 121 after its first turn, at 1 after two darts of its
+                          // second, and the third busts.
+                          for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
+                          m.change_player();
+                          m.change_player();
+                          for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
+                      }},
+        RoundTripCase{"Won", k301,
+                      [](Match& m) {
+                          for (int turn = 0; turn < 5; ++turn) {
+                              for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
+                              m.change_player();
+                              m.change_player();
+                          }
+                          m.throw_dart(Dart::single(1));
+                      }},
+        RoundTripCase{"UndoneStepsStayToRedo", k501,
+                      [](Match& m) {
+                          for (int dart = 0; dart < 4; ++dart) m.throw_dart(Dart::doubled(dart + 1));
+                          m.undo();
+                          m.undo();
+                      }},
+        RoundTripCase{"EverythingUndone", kCricket,
+                      [](Match& m) {
+                          m.throw_dart(Dart::single(19));
+                          m.undo();
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedGameTest, FiguresThatNoDartsLeadToAreRefused) {
+    start(k301, 2);
+    s().score[1] = 60;  // set by hand, not by a dart
+    const std::string text = write_saved_game(match, kSetup);
+    Match read(screen);
+    EXPECT_FALSE(read_saved_game(text, read).has_value()) << "figures that no darts lead to are refused";
+}
+
+// One line of a good saved game changed by `edit`.
+std::string edited(const std::string& good, const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines;
+    std::istringstream in(good);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    edit(lines);
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// Replaces word `index` (0 is the line's key) of the line starting with `key`.
+std::function<void(std::vector<std::string>&)> set_word(const std::string& key, int index, const std::string& value) {
+    return [=](std::vector<std::string>& lines) {
+        for (std::string& line : lines) {
+            if (line.rfind(key + " ", 0) != 0 && line != key) continue;
+            std::vector<std::string> words;
+            std::istringstream in(line);
+            for (std::string w; in >> w;) words.push_back(w);
+            while (static_cast<int>(words.size()) <= index) words.push_back("");
+            words[index] = value;
+            line.clear();
+            for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
+        }
+    };
+}
+
+struct BadCase {
+    const char* name;
+    std::function<std::string(const std::string& good)> make;
+};
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class BadSavedGame : public MatchTest, public ::testing::WithParamInterface<BadCase> {};
+
+// figures: cur_team round_no dart_no game_done team_count turn_start_score high_score,
+// then the four scores, then 28 marks (team 1's from the bull up to 20 first).
+TEST_P(BadSavedGame, IsRefusedAndChangesNothing) {
+    start(k301, 2);
+    hit(20, kTriple);
+    hit(19, kSingle);
+    const std::string good = write_saved_game(match, kSetup);
+    ASSERT_TRUE(read_saved_game(good, match).has_value()) << "the unchanged file is good";
+
+    RecordingScreen other_screen;
+    Match other(other_screen);
+    other.begin_game(kCricket, 4);
+    other.throw_dart(Dart::treble(18));
+    const MatchState before = other.state();
+    EXPECT_FALSE(read_saved_game(GetParam().make(good), other).has_value());
+    EXPECT_EQ(other.state(), before);
+    EXPECT_EQ(other.history().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSavedGame,
+    ::testing::Values(
+        BadCase{"Empty", [](const std::string&) { return std::string(); }},
+        BadCase{"TruncatedMidLine", [](const std::string& g) { return g.substr(0, g.size() / 2); }},
+        BadCase{"LastLineMissing", [](const std::string& g) { return g.substr(0, g.rfind("end")); }},
+        BadCase{"NoFinalLineBreak", [](const std::string& g) { return g.substr(0, g.size() - 1); }},
+        BadCase{"NotOurs", [](const std::string&) { return std::string("[General]\ngeometry=1\n"); }},
+        BadCase{"Binary", [](const std::string&) { return std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10); }},
+        BadCase{"UnknownVersion", [](const std::string& g) { return edited(g, set_word("version", 1, "2")); }},
+        BadCase{"UnknownGame", [](const std::string& g) { return edited(g, set_word("game", 1, "BOWLS")); }},
+        BadCase{"SevenTeams", [](const std::string& g) { return edited(g, set_word("game", 2, "7")); }},
+        BadCase{"OneTeamInTheSetup", [](const std::string& g) { return edited(g, set_word("setup", 2, "1")); }},
+        BadCase{"CurrentTeamSeven", [](const std::string& g) { return edited(g, set_word("figures", 1, "7")); }},
+        BadCase{"NineMarks", [](const std::string& g) { return edited(g, set_word("figures", 12, "9")); }},
+        BadCase{"NegativeScore", [](const std::string& g) { return edited(g, set_word("figures", 8, "-5")); }},
+        BadCase{"AScoreTheDartsDoNotGive", [](const std::string& g) { return edited(g, set_word("figures", 8, "300")); }},
+        BadCase{"NoSuchDart", [](const std::string& g) { return edited(g, set_word("done", 1, "T21")); }},
+        BadCase{"ADartTheGameDoesNotTake",
+                [](const std::string& g) {
+                    return edited(edited(g, set_word("game", 1, "CRICKET")), set_word("done", 1, "T5"));
+                }},
+        BadCase{"NotANumber", [](const std::string& g) { return edited(g, set_word("figures", 2, "one")); }},
+        BadCase{"ALineMore", [](const std::string& g) { return g + "end\n"; }},
+        BadCase{"LinesSwapped",
+                [](const std::string& g) {
+                    return edited(g, [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); });
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DartShortNames, ReadBackEveryDart) {
+    std::vector<Dart> darts{Dart::bull(), Dart::double_bull(), Dart::miss()};
+    for (int n = 1; n <= 20; ++n) {
+        for (int mult = 1; mult <= 3; ++mult) darts.push_back(Dart::ring(n, mult));
+    }
+    for (const Dart& dart : darts) EXPECT_EQ(dart_from_short_name(dart.short_name()), dart) << dart.name();
+    for (const char* bad : {"", "T", "D0", "21", "T25", "S5", "-5", "5x", "bull", "DDBull"}) {
+        EXPECT_FALSE(dart_from_short_name(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace quendel::testing
