@@ -1,6 +1,7 @@
 #include "program.h"
 
-Program::Program(Notifier& notifier) : window_(notifier, dialogs_) {
+Program::Program(Notifier& notifier, const QString& saved_game_path)
+    : window_(notifier, dialogs_, saved_game_path) {
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
 }
 

@@ -2,12 +2,14 @@
 
 #include "common/notifier.h"
 #include "dialog_windows.h"
+#include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
 
 // The program's windows wired together: the main window and the windows beside it.
 class Program {
 public:
-    explicit Program(Notifier& notifier);
+    // saved_game_path: where the game in progress is kept; the user's data folder by default.
+    explicit Program(Notifier& notifier, const QString& saved_game_path = SavedGameFile::standard_path());
 
     // The main window's load handler (the About splash, the setup panels), then the window.
     void start();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -122,7 +123,8 @@ int main(int argc, char** argv) {
     const int darts_per_game = !memory_mode && argc > 1 ? std::atoi(argv[1]) : 2000;
     QuietNotifier notifier;
     notifier.answer = false;
-    Program program(notifier);
+    QTemporaryDir data_folder;  // the game is saved after every dart, as in play
+    Program program(notifier, data_folder.filePath("saved-game.txt"));
     Varnel& window = program.window();
     program.start();
     QCoreApplication::processEvents();

@@ -14,16 +14,6 @@ constexpr std::string_view kPlayerChange = "change";
 // More actions than any evening at a board; a longer file is not one of ours.
 constexpr std::size_t kMostActions = 100000;
 
-// Replays a saved game without showing anything: no messages, no dialogs, no board.
-class QuietScreen final : public Screen {
-public:
-    void show_message(const std::string&) override {}
-    void board_off() override {}
-    void board_for_game(GameType) override {}
-    void start_player_change_timers() override {}
-    void print_scoreboard(const Scoreboard&) override {}
-};
-
 std::string action_token(const Action& action) {
     return action.kind == Action::Kind::PlayerChange ? std::string(kPlayerChange) : action.dart.short_name();
 }

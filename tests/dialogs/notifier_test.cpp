@@ -83,3 +83,22 @@ TEST(DesktopNotifier, ConfirmIsFalseOnTheCancelButton) {
     when_box_opens([](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); });
     EXPECT_FALSE(notifier.confirm(&parent, "Quit? Are You Sure"));
 }
+
+// A window manager draws "QUENDEL" in the title bar of the box: even the shortest message leaves
+// it room for the caption in a large title font beside the title buttons.
+TEST(DesktopNotifier, TheShortestBoxIsWideEnoughForItsCaption) {
+    QWidget parent;
+    DesktopNotifier notifier;
+    int width = 0;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(14);
+    const int caption = QFontMetrics(title).horizontalAdvance("QUENDEL");
+    when_box_opens([&](QMessageBox& box) {
+        width = box.width();
+        EXPECT_EQ(box.text(), "BUST!!!!");
+        box.accept();
+    });
+    notifier.inform(&parent, "BUST!!!!");
+    EXPECT_GE(width, caption + 6 * 24) << "room for the caption and three title buttons on either side";
+}

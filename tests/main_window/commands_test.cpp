@@ -85,18 +85,23 @@ TEST_F(WindowTest, RedoReplaysTheUndoneDart) {
     EXPECT_EQ(notifier.beeps, 0);
 }
 
-TEST_F(WindowTest, UndoWithNothingToUndoOnlyBeeps) {
+TEST_F(WindowTest, WithNothingToUndoUndoAndRedoAreGreyedOutAndChangeNothing) {
+    auto* undo = window->findChild<QAction*>("Undo");
+    auto* redo = window->findChild<QAction*>("Redo");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
     const quendel::MatchState before_any_game = state();
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(notifier.beeps, 1);
     EXPECT_EQ(state(), before_any_game);
 
     start("cricket_choice", 2);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
     const quendel::MatchState fresh = state();
     const auto printed = box("display")->printed();
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(notifier.beeps, 3);
     EXPECT_EQ(state(), fresh);
     EXPECT_EQ(box("display")->printed(), printed);
     EXPECT_EQ(visible_targets(), 20);

@@ -179,7 +179,8 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
                 actions);
     QuietNotifier notifier;
     notifier.answer = false;  // the quit question is always cancelled
-    Program program(notifier);
+    QTemporaryDir data_folder;
+    Program program(notifier, data_folder.filePath("saved-game.txt"));
     Varnel& window = program.window();
     program.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));  // 5 s, the default, is short on a busy machine

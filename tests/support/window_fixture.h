@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -50,14 +51,16 @@ inline std::string printed_text(const PrintBox* box) {
 }
 
 // A main window as the program opens it: loaded, shown and active.
+// Its helpers are public, so that tables of cases can play through them.
 class WindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { open_program(); }
 
     // Starts the program afresh (a running one ends first), as it opens: loaded, shown, active.
-    void open_program() {
+    void open_program() { open_program(saved_game_path()); }
+    void open_program(const QString& saved_game) {
         program.reset();
-        program = std::make_unique<Program>(notifier);
+        program = std::make_unique<Program>(notifier, saved_game);
         window = &program->window();
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -76,6 +79,9 @@ protected:
     }
 
     DialogWindows& dialogs() const { return program->dialogs(); }
+
+    // Each test keeps its saved game in a folder of its own.
+    QString saved_game_path() const { return data_folder.filePath("saved-game.txt"); }
 
     template <typename T = QWidget>
     T* control(const QString& name) const {
@@ -111,8 +117,9 @@ protected:
         return shown;
     }
 
-    const quendel::MatchState& state() { return window->match().state(); }
+    const quendel::MatchState& state() const { return window->match().state(); }
 
+    QTemporaryDir data_folder;
     QuietNotifier notifier;
     std::unique_ptr<Program> program;
     Varnel* window = nullptr;

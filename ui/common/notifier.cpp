@@ -1,16 +1,36 @@
 #include "common/notifier.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kCaption = "QUENDEL";
 
+// A window manager draws the caption in its own title font beside its buttons; a box as narrow
+// as "BUST!!!!" leaves it no room and "QUENDEL" shows as "Q...L". The box is kept at least as
+// wide as the caption in a large title font with room for three title buttons on either side.
+int caption_room(const QWidget& box) {
+    QFont title = box.font();
+    title.setBold(true);
+    title.setPointSizeF(std::max(title.pointSizeF(), 12.0) * 1.25);
+    return QFontMetrics(title).horizontalAdvance(kCaption) + 2 * 3 * 32;
+}
+
 // Runs a modal box with no icon and returns the button that closed it.
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton default_button) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, text, buttons, parent);
+    // The message box sizes itself to its layout, so the floor goes into the layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(caption_room(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     box.setDefaultButton(default_button);
     box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -20,12 +20,14 @@ QLabel* make_icon_picture(QWidget* parent, const QString& name, const QRect& rec
 }  // namespace
 
 PChange::PChange()
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput) {
     setObjectName("PChange");
     setWindowTitle("Player Change");
-    // Darts are entered in the main window while this is on view: it must never take the focus.
+    // Darts are entered in the main window while this is on view: it must never take the focus,
+    // and a click on it goes through to the board beneath.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 
     make_icon_picture(this, "Picture1_0", twips_rect(240, 120, 495, 495));

@@ -5,8 +5,8 @@
 class QLabel;
 
 // The frameless "Please Remove Your Darts" window that names the team throwing next.
-// Created at its first use and afterwards only hidden and shown. It never takes the keyboard
-// focus, so darts can be entered in the main window while it is on view.
+// Created at its first use and afterwards only hidden and shown. It takes no input at all, no
+// keyboard focus and no click, so darts can be entered in the main window while it is on view.
 class PChange : public QWidget {
     Q_OBJECT
 public:

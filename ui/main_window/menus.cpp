@@ -24,6 +24,16 @@ QAction* make_command(QMainWindow* window, QMenu* menu, const QString& name, con
 
 }  // namespace
 
+void MainMenus::show_history(const std::optional<quendel::Action>& next_undo,
+                             const std::optional<quendel::Action>& next_redo) const {
+    const auto show = [](QAction* command, const QString& verb, const std::optional<quendel::Action>& step) {
+        command->setEnabled(step.has_value());
+        command->setText(step ? verb + " " + QString::fromStdString(step->name()) : verb);
+    };
+    show(undo, "&Undo", next_undo);
+    show(redo, "&Redo", next_redo);
+}
+
 MainMenus create_menus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     // Menus speak in the desktop's own menu font, not in the window's.
@@ -32,6 +42,8 @@ MainMenus create_menus(QMainWindow* window) {
     MainMenus menus;
     QMenu* file = make_menu(bar, "New", "&File");
     menus.new_game = make_command(window, file, "New_game", "&New", {QKeySequence(Qt::Key_F5)});
+    menus.resume = make_command(window, file, "Resume_game", "&Resume Game", {});
+    menus.resume->setEnabled(false);
     menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});
 
@@ -39,6 +51,8 @@ MainMenus create_menus(QMainWindow* window) {
     menus.undo = make_command(window, edit, "Undo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     menus.redo = make_command(window, edit, "Redo", "&Redo",
                               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    menus.show_history(std::nullopt, std::nullopt);
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

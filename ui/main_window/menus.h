@@ -3,14 +3,24 @@
 #include <QAction>
 #include <QMainWindow>
 
+#include <optional>
+
+#include "match.h"
+
 // The commands of the menu bar. Their shortcuts work whenever the main window is active.
 struct MainMenus {
     QAction* new_game = nullptr;       // `New_game`, F5
+    QAction* resume = nullptr;         // brings back the saved game
     QAction* player_change = nullptr;  // `p_chg`, F8
     QAction* quit = nullptr;           // `quit`, F9
     QAction* undo = nullptr;           // Ctrl+Z
     QAction* redo = nullptr;           // Ctrl+Y, Ctrl+Shift+Z
     QAction* about = nullptr;          // `About`, Ctrl+A
+
+    // Undo and Redo name the step they would take ("Undo Treble 20") and are greyed out when
+    // there is none.
+    void show_history(const std::optional<quendel::Action>& next_undo,
+                      const std::optional<quendel::Action>& next_redo) const;
 };
 
 // Builds "&File", "&Edit" and "&Help" on the window's menu bar.

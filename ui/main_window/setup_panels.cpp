@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "common/units.h"
 #include "main_window/layout.h"
 #include "match_state.h"
@@ -52,6 +54,14 @@ int SetupPanels::chosen_team_count() const {
         if (two_play[index]->isChecked()) return index + 2;
     }
     return 2;
+}
+
+void SetupPanels::choose(quendel::GameType game_type, int team_count) const {
+    (game_type == quendel::GameType::Game301   ? three_0_1
+     : game_type == quendel::GameType::Game501 ? five_0_1
+                                                : cricket_choice)
+        ->setChecked(true);
+    two_play[std::clamp(team_count, 2, 4) - 2]->setChecked(true);
 }
 
 void SetupPanels::show() const {

@@ -22,6 +22,8 @@ struct SetupPanels {
 
     quendel::GameType chosen_game_type() const;
     int chosen_team_count() const;
+    // Selects the options of a game and a number of teams.
+    void choose(quendel::GameType game_type, int team_count) const;
     void show() const;  // `input_val`, then `Players`
     void hide() const;  // `Players`, then `input_val`
 };

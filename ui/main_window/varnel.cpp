@@ -6,14 +6,15 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include <algorithm>
 
 #include "artwork.h"
 #include "common/notifier.h"
 #include "common/side_windows.h"
-#include "main_window/board_area.h"
 #include "common/units.h"
+#include "main_window/board_area.h"
+#include "main_window/game_keeper.h"
 #include "main_window/layout.h"
+#include "main_window/window_fit.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void set_up_timer(QTimer& timer, const char* name, int interval_ms) {
 
 }  // namespace
 
-Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, QWidget* parent)
+Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path, QWidget* parent)
     : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), match_(*this) {
     setObjectName("Varnel");
     setWindowTitle("Quendel");
@@ -42,6 +43,8 @@ Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, QWidget* parent)
     menus_ = create_menus(this);
     set_up_timer(timer2_, "Timer2", kPlayerChangeOpenMs);
     set_up_timer(timer3_, "Timer3", kPlayerChangeCloseMs);
+    keeper_ = new GameKeeper(match_, SavedGameFile(saved_game_path), notifier_, this);
+    menus_.resume->setEnabled(keeper_->can_resume());
     connect_commands();
     place_on_screen();
 }
@@ -62,6 +65,8 @@ void Varnel::create_controls() {
     play_chg_->setObjectName("play_chg");
     play_chg_->setGeometry(twips_rect(layout::kPlayChg));
     play_chg_->setFont(ui_font(Face::Arial, 8.25));
+    // A focused button would take the space bar as a change of turn.
+    play_chg_->setFocusPolicy(Qt::NoFocus);
     play_chg_->hide();
 
     auto* credit = new QLabel("QUENDEL By its authors", client_);
@@ -72,12 +77,29 @@ void Varnel::create_controls() {
 
     // Created after `display`, so the game panel lies in front of the scoreboard box.
     setup_ = create_setup_panels(client_, boxes_.display);
+
+    // The keys of the setup panels work only while they are on view.
+    continue_key_ = new QAction(this);
+    continue_key_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    leave_setup_key_ = new QAction(this);
+    leave_setup_key_->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (QAction* key : {continue_key_, leave_setup_key_}) {
+        key->setEnabled(false);
+        addAction(key);
+    }
+    // Keys go to the window itself while a game is played, never to a button.
+    client_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void Varnel::connect_commands() {
     connect(setup_.continue_button, &QPushButton::clicked, this, &Varnel::continue_click);
     connect(play_chg_, &QPushButton::clicked, this, &Varnel::change_player);
+    connect(continue_key_, &QAction::triggered, this, &Varnel::continue_click);
+    connect(leave_setup_key_, &QAction::triggered, this, &Varnel::hide_setup);
     connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
+    connect(menus_.resume, &QAction::triggered, this, &Varnel::resume_game);
+    connect(keeper_, &GameKeeper::can_resume_changed, menus_.resume, &QAction::setEnabled);
+    connect(this, &Varnel::match_changed, this, &Varnel::after_action);
     connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
     connect(menus_.quit, &QAction::triggered, this, &Varnel::confirmed_quit);
     connect(menus_.undo, &QAction::triggered, this, &Varnel::undo_click);
@@ -87,18 +109,31 @@ void Varnel::connect_commands() {
     connect(&timer3_, &QTimer::timeout, this, &Varnel::close_player_change);
 }
 
-// Opens with the client area at its place on the screen, moved in only as far as needed to
-// keep the whole window on a small screen.
+// Opens with the client area at its place on the screen, moved in and shrunk only as far as
+// needed to keep the whole window, title bar included, on a small screen. The window manager's
+// frame is known once the window is on view, and the window is fitted again then.
 void Varnel::place_on_screen() {
     const int menu_height = menuBar()->sizeHint().height();
-    const QSize size(twips_to_px(layout::kClientWidth), twips_to_px(layout::kClientHeight) + menu_height);
-    QPoint top_left(twips_to_px(layout::kClientLeft), twips_to_px(layout::kClientTop) - menu_height);
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        top_left.setX(std::max(room.left(), std::min(top_left.x(), room.right() + 1 - size.width())));
-        top_left.setY(std::max(room.top(), std::min(top_left.y(), room.bottom() + 1 - size.height())));
-    }
-    setGeometry(QRect(top_left, size));
+    const QRect wanted(twips_to_px(layout::kClientLeft), twips_to_px(layout::kClientTop) - menu_height,
+                       twips_to_px(layout::kClientWidth), twips_to_px(layout::kClientHeight) + menu_height);
+    const QScreen* screen = this->screen();
+    if (!screen) return setGeometry(wanted);
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                           frame.bottom() - inside.bottom());
+    const WindowFit fit = fit_window(wanted, margins, screen->availableGeometry());
+    setMinimumSize(fit.minimum);
+    setGeometry(fit.geometry);
+}
+
+void Varnel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_with_frame_) return;
+    placed_with_frame_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (frameGeometry() != geometry()) place_on_screen();
+    });
 }
 
 void Varnel::load() {
@@ -111,14 +146,46 @@ void Varnel::about_Click() { side_windows_.show_about(); }
 void Varnel::new_game_click() { show_setup(); }
 
 // The game in progress goes on until `continue`: the board is left as it is.
-void Varnel::show_setup() { setup_.show(); }
+void Varnel::show_setup() {
+    setup_.show();
+    continue_key_->setEnabled(true);
+    // Escape goes back to a game there is.
+    leave_setup_key_->setEnabled(match_.state().game_on);
+}
+
+void Varnel::hide_setup() {
+    setup_.hide();
+    continue_key_->setEnabled(false);
+    leave_setup_key_->setEnabled(false);
+    client_->setFocus();
+}
 
 void Varnel::continue_click() {
     const quendel::GameType game_type = setup_.chosen_game_type();
     const int team_count = setup_.chosen_team_count();
-    setup_.hide();
+    hide_setup();
     match_.begin_game(game_type, team_count);
+    keeper_->new_game_started();
     emit match_changed();
+}
+
+void Varnel::resume_game() {
+    const std::optional<quendel::SetupChoice> setup = keeper_->resume();
+    if (!setup) return;
+    close_player_change_now();
+    setup_.choose(setup->game, setup->teams);
+    hide_setup();
+    board_for_game(match_.state().game_type);
+    match_.show_scoreboard();
+    emit match_changed();
+}
+
+quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
+
+// Whatever the action was, the game is kept and the Edit menu names the next steps.
+void Varnel::after_action() {
+    keeper_->save(setup_choice());
+    menus_.show_history(match_.next_undo(), match_.next_redo());
 }
 
 bool Varnel::enter_dart(const quendel::Dart& dart) {
@@ -136,12 +203,16 @@ void Varnel::confirmed_quit() {
     if (notifier_.confirm(this, "Quit? Are You Sure")) close();
 }
 
+// A step taken back or played again may end a turn or begin one: the announcement of the step
+// before goes away (a replayed change of turn announces itself again).
 void Varnel::undo_click() {
+    close_player_change_now();
     if (!match_.undo()) return notifier_.beep();
     emit match_changed();
 }
 
 void Varnel::redo_click() {
+    close_player_change_now();
     if (!match_.redo()) return notifier_.beep();
     emit match_changed();
 }
@@ -152,6 +223,12 @@ void Varnel::open_player_change() {
 }
 
 void Varnel::close_player_change() { side_windows_.close_player_change(); }
+
+void Varnel::close_player_change_now() {
+    timer2_.stop();
+    timer3_.stop();
+    close_player_change();
+}
 
 // Closing the main window in any way ends the program, whatever other window is open.
 void Varnel::closeEvent(QCloseEvent* event) {

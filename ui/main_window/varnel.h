@@ -10,9 +10,11 @@
 #include "main_window/scoreboard_boxes.h"
 #include "main_window/setup_panels.h"
 #include "match.h"
+#include "saved_game.h"
 #include "screen.h"
 
 class BoardArea;
+class GameKeeper;
 class Notifier;
 class SideWindows;
 
@@ -21,7 +23,8 @@ class SideWindows;
 class Varnel : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
-    Varnel(Notifier& notifier, SideWindows& side_windows, QWidget* parent = nullptr);
+    // saved_game_path: the file the game in progress is kept in.
+    Varnel(Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path, QWidget* parent = nullptr);
     ~Varnel() override;
 
     // The load handler, run once before the window is first shown: the About window as a
@@ -32,6 +35,8 @@ public:
     void about_Click();
     void new_game_click();
     void show_setup();
+    // Brings back the saved game exactly as it was at its last action.
+    void resume_game();
 
     // Every way of entering a dart ends here: the dart is scored for the team whose turn it
     // is. False when the game in progress does not take it.
@@ -57,11 +62,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void create_controls();
     void connect_commands();
     void place_on_screen();
+    void hide_setup();
+    void after_action();
+    void close_player_change_now();
+    quendel::SetupChoice setup_choice() const;
     void continue_click();
     void confirmed_quit();
     void undo_click();
@@ -78,6 +88,10 @@ private:
     SetupPanels setup_;
     QPushButton* play_chg_ = nullptr;
     MainMenus menus_;
+    QAction* continue_key_ = nullptr;    // Return on the setup panels
+    QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
+    GameKeeper* keeper_ = nullptr;
+    bool placed_with_frame_ = false;
     QTimer timer2_;
     QTimer timer3_;
 };

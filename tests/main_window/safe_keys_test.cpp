@@ -1,0 +1,160 @@
+// No single key press skips a turn or throws a dart by accident; the setup panels answer
+// Return and Escape; undo and redo say what they take back and close a stale announcement.
+#include <QAction>
+
+#include "window_fixture.h"
+
+namespace {
+
+class SafeKeys : public WindowTest {
+protected:
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    bool dialog_shown() const { return dialogs().player_change_dialog() && dialogs().player_change_dialog()->isVisible(); }
+    void open_dialog_now() {
+        window->timer2()->stop();
+        QMetaObject::invokeMethod(window->timer2(), "timeout");
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    bool after_f5;      // the setup panels opened during the game
+    bool new_game;      // the key starts a new game (Continue)
+    bool panels_shown;  // the panels are on view afterwards
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyAfterContinue : public SafeKeys, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyAfterContinue, DoesOnlyWhatItSays) {
+    const KeyCase& c = GetParam();
+    start("three_0_1", 2);
+    hit(20, 2);
+    if (c.after_f5) key(Qt::Key_F5);
+    const quendel::MatchState before = state();
+    key(c.key);
+    if (c.new_game) {
+        EXPECT_EQ(state().score[1], 301) << "Continue started a new game";
+        EXPECT_EQ(state().dart_no, 0);
+    } else {
+        EXPECT_EQ(state(), before) << "no dart, no change of turn";
+    }
+    EXPECT_EQ(control("input_val")->isVisible(), c.panels_shown);
+    EXPECT_EQ(control("Players")->isVisible(), c.panels_shown);
+    if (!c.panels_shown) {
+        hit(20, 0);
+        EXPECT_EQ(state().dart_no, c.new_game ? 1 : 2) << "the game goes on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAfterContinue,
+    ::testing::Values(KeyCase{"SpaceInPlay", Qt::Key_Space, false, false, false},
+                      KeyCase{"ReturnInPlay", Qt::Key_Return, false, false, false},
+                      KeyCase{"EnterInPlay", Qt::Key_Enter, false, false, false},
+                      KeyCase{"EscapeInPlay", Qt::Key_Escape, false, false, false},
+                      KeyCase{"SpaceOnTheSetup", Qt::Key_Space, true, false, true},
+                      KeyCase{"ReturnOnTheSetupContinues", Qt::Key_Return, true, true, false},
+                      KeyCase{"EnterOnTheSetupContinues", Qt::Key_Enter, true, true, false},
+                      KeyCase{"EscapeOnTheSetupGoesBackToTheGame", Qt::Key_Escape, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SafeKeys, NoButtonOfPlayTakesTheFocus) {
+    start("cricket_choice", 2);
+    EXPECT_EQ(control("play_chg")->focusPolicy(), Qt::NoFocus);
+    for (const QString& name : all_target_names()) EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name.toStdString();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == nullptr || qobject_cast<QAbstractButton*>(focused) == nullptr)
+        << "focus on " << focused->objectName().toStdString();
+}
+
+TEST_F(SafeKeys, ReturnStartsTheFirstGameAndEscapeWithNoGameKeepsTheSetup) {
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(control("input_val")->isVisible()) << "there is no game to go back to";
+    key(Qt::Key_Return);
+    EXPECT_FALSE(control("input_val")->isVisible());
+    EXPECT_EQ(quendel::game_name(state().game_type), "CRICKET");
+    EXPECT_EQ(state().team_count, 2);
+}
+
+TEST_F(SafeKeys, UndoAndRedoNameTheirStep) {
+    QAction* undo = action("Undo");
+    QAction* redo = action("Redo");
+    start("five_0_1", 2);
+    EXPECT_FALSE(undo->isEnabled());
+
+    struct Step {
+        std::function<void()> act;
+        const char* undo_text;
+    };
+    const Step steps[] = {
+        {[this] { hit(20, 2); }, "&Undo Treble 20"},
+        {[this] { click("bull"); }, "&Undo Bull"},
+        {[this] { click("dbl_bull"); }, "&Undo Double Bull"},  // the third dart and its change of turn
+        {[this] { hit(7, 0); }, "&Undo Single 7"},
+        {[this] { key(Qt::Key_F8); }, "&Undo Player Change"},
+        {[this] { hit(3, 1); }, "&Undo Double 3"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_TRUE(undo->isEnabled());
+        EXPECT_EQ(undo->text(), step.undo_text);
+        EXPECT_FALSE(redo->isEnabled());
+        EXPECT_EQ(redo->text(), "&Redo");
+    }
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undo->text(), "&Undo Player Change");
+    EXPECT_EQ(redo->text(), "&Redo Double 3");
+    EXPECT_TRUE(redo->isEnabled());
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(redo->text(), "&Redo Treble 20");
+    EXPECT_EQ(notifier.beeps, 0);
+}
+
+TEST_F(SafeKeys, UndoClosesTheAnnouncementOfTheTurnItTakesBack) {
+    start("three_0_1", 2);
+    for (int dart = 0; dart < 3; ++dart) hit(1, 0);
+    open_dialog_now();
+    ASSERT_TRUE(dialog_shown());
+    ASSERT_EQ(dialogs().player_change_dialog()->next_team_label()->text(), "Team #2 is next");
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(dialog_shown()) << "team 1 is throwing its third dart again";
+    EXPECT_FALSE(window->timer2()->isActive());
+    EXPECT_FALSE(window->timer3()->isActive());
+    EXPECT_EQ(state().cur_team, 1);
+    EXPECT_EQ(state().dart_no, 2);
+
+    // Redo replays the change of turn, announcement and all.
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(window->timer2()->isActive());
+    open_dialog_now();
+    EXPECT_TRUE(dialog_shown());
+    EXPECT_EQ(dialogs().player_change_dialog()->next_team_label()->text(), "Team #2 is next");
+
+    // A redone dart that does not end the turn leaves no announcement up either.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    open_dialog_now();
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(dialog_shown());
+}
+
+TEST_F(SafeKeys, ThePlayerChangeWindowTakesNoInput) {
+    start("three_0_1", 2);
+    key(Qt::Key_F8);
+    open_dialog_now();
+    PChange* dialog = dialogs().player_change_dialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The board under it still counts.
+    hit(20, 0);
+    EXPECT_EQ(state().score[2], 281);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The game is kept in a file after every action; a new start offers it back with Resume Game,
+// exactly as it was, and never half-loads a file it cannot use.
+#include <QAction>
+#include <QFile>
+
+#include "window_fixture.h"
+
+namespace {
+
+class SavedGame : public WindowTest {
+protected:
+    QAction* resume() const { return window->findChild<QAction*>("Resume_game"); }
+
+    // Everything a player sees of the game, and what undo would do.
+    struct Seen {
+        quendel::MatchState state;
+        std::vector<std::string> boxes;
+        int visible_targets;
+        bool can_undo, can_redo;
+        bool cricket_chosen, five_01_chosen;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() const {
+        std::vector<std::string> boxes;
+        for (const char* name : {"display", "round_num", "team_no", "dart_num"}) boxes.push_back(printed_text(box(name)));
+        return {state(),
+                boxes,
+                visible_targets(),
+                window->match().can_undo(),
+                window->match().can_redo(),
+                control<QRadioButton>("cricket_choice")->isChecked(),
+                control<QRadioButton>("five_0_1")->isChecked()};
+    }
+
+    void write_file(const QByteArray& bytes) {
+        QFile file(saved_game_path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+};
+
+struct PlayCase {
+    const char* name;
+    const char* game_option;
+    std::function<void(WindowTest&)> play;
+};
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+class ResumeAfterRestart : public SavedGame, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(ResumeAfterRestart, BringsBackExactlyTheGameAsItWas) {
+    start(GetParam().game_option, 3);
+    // The choice in the setup panels, made but not started, is kept too.
+    key(Qt::Key_F5);
+    click("five_0_1");
+    key(Qt::Key_Escape);
+    GetParam().play(*this);
+    const Seen before = seen();
+    notifier.messages.clear();
+    EXPECT_FALSE(resume()->isEnabled()) << "the game on the board is the one saved";
+
+    open_program();  // the program closed and started again
+    EXPECT_TRUE(resume()->isEnabled());
+    EXPECT_TRUE(control("input_val")->isVisible()) << "the start itself is as always";
+    resume()->trigger();
+    EXPECT_EQ(seen(), before);
+    EXPECT_FALSE(control("input_val")->isVisible());
+    EXPECT_FALSE(resume()->isEnabled());
+    EXPECT_TRUE(notifier.messages.empty());
+    // And play goes on from there.
+    if (window->match().can_undo()) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NE(state(), before.state);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ResumeAfterRestart,
+    ::testing::Values(
+        PlayCase{"OneDart", "three_0_1", [](WindowTest& t) { t.hit(20, 2); }},
+        PlayCase{"ThirdDart", "cricket_choice",
+                 [](WindowTest& t) {
+                     for (int dart = 0; dart < 3; ++dart) t.hit(19, 1);
+                     t.click("bull");
+                 }},
+        PlayCase{"Bust", "three_0_1",
+                 [](WindowTest& t) {
+                     for (int turn = 0; turn < 3; ++turn) {
+                         for (int dart = 0; dart < 3; ++dart) t.hit(20, 2);
+                         t.key(Qt::Key_F8);
+                         t.key(Qt::Key_F8);
+                     }
+                     t.hit(20, 2);  // 121 left: two trebles leave 1, the next busts
+                 }},
+        PlayCase{"WithStepsToRedo", "five_0_1",
+                 [](WindowTest& t) {
+                     t.hit(5, 1);
+                     t.hit(6, 2);
+                     t.key(Qt::Key_Z, Qt::ControlModifier);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedGame, AWonGameIsNotOffered) {
+    start("three_0_1", 2);
+    for (int dart = 0; dart < 3; ++dart) hit(20, 2);
+    key(Qt::Key_F8);
+    hit(20, 2);
+    hit(20, 2);
+    hit(1, 0);  // 301 - 5 x 60 - 1
+    ASSERT_TRUE(state().game_done);
+    open_program();
+    EXPECT_FALSE(resume()->isEnabled());
+}
+
+TEST_F(SavedGame, ANewGameKeepsTheSavedOneOfferedUntilItsFirstDart) {
+    start("three_0_1", 2);
+    hit(20, 0);
+    open_program();
+    ASSERT_TRUE(resume()->isEnabled());
+    start("cricket_choice", 2);
+    EXPECT_TRUE(resume()->isEnabled()) << "nothing done yet in the new game";
+    hit(20, 0);
+    EXPECT_FALSE(resume()->isEnabled());
+    open_program();
+    resume()->trigger();
+    EXPECT_EQ(quendel::game_name(state().game_type), "CRICKET");
+}
+
+TEST_F(SavedGame, AFileThatCannotBeUsedIsNotOffered) {
+    for (const QByteArray& bad : {QByteArray(), QByteArray("Quendel saved game\nversion 1\ngame 301 2\n"),
+                                  QByteArray("not a saved game at all\n")}) {
+        write_file(bad);
+        open_program();
+        EXPECT_FALSE(resume()->isEnabled()) << bad.toStdString();
+        EXPECT_TRUE(notifier.messages.empty());
+    }
+}
+
+TEST_F(SavedGame, AFileSpoiledAfterTheStartIsSaidSoAndTheGameGoesOn) {
+    start("three_0_1", 2);
+    hit(20, 0);
+    open_program();
+    start("five_0_1", 2);
+    ASSERT_TRUE(resume()->isEnabled());
+    write_file("Quendel saved game\nversion 1\n");
+    resume()->trigger();
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{"The saved game could not be read."});
+    EXPECT_EQ(quendel::game_name(state().game_type), "501");
+    EXPECT_FALSE(resume()->isEnabled());
+}
+
+TEST_F(SavedGame, AFileThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
+    // The saved game's folder is a file: nothing can be written there.
+    QFile blocker(data_folder.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    open_program(data_folder.filePath("blocked/saved-game.txt"));
+    start("three_0_1", 2);
+    hit(20, 2);
+    hit(20, 2);
+    hit(20, 2);
+    key(Qt::Key_F8);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].find("The game cannot be saved"), std::string::npos) << notifier.messages[0];
+    EXPECT_EQ(state().score[1], 121);
+    EXPECT_EQ(state().cur_team, 1);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "main_window/game_keeper.h"
+
+#include "common/notifier.h"
+
+GameKeeper::GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window)
+    : match_(match), file_(std::move(file)), notifier_(notifier), window_(window) {
+    can_resume_ = file_holds_unfinished_game();
+}
+
+void GameKeeper::save(const quendel::SetupChoice& setup) {
+    if (!match_.state().game_on) return;
+    if (match_.history().empty() && match_.undone().empty()) return;
+    QString error;
+    if (file_.write(quendel::write_saved_game(match_, setup), &error)) {
+        board_game_in_file_ = true;
+        failure_told_ = false;
+        set_can_resume(false);
+        return;
+    }
+    if (!failure_told_) {
+        failure_told_ = true;
+        notifier_.inform(window_, QString("The game cannot be saved (%1).\nPlay goes on.").arg(error));
+    }
+}
+
+void GameKeeper::new_game_started() {
+    board_game_in_file_ = false;
+    set_can_resume(file_holds_unfinished_game());
+}
+
+std::optional<quendel::SetupChoice> GameKeeper::resume() {
+    std::optional<quendel::SetupChoice> setup;
+    quendel::QuietScreen none;
+    quendel::Match saved(none);
+    if (const std::optional<std::string> text = file_.read()) setup = quendel::read_saved_game(*text, saved);
+    if (!setup || saved.state().game_done) {
+        set_can_resume(false);
+        notifier_.inform(window_, "The saved game could not be read.");
+        return std::nullopt;
+    }
+    match_.adopt(saved);
+    board_game_in_file_ = true;
+    set_can_resume(false);
+    return setup;
+}
+
+bool GameKeeper::file_holds_unfinished_game() const {
+    if (board_game_in_file_) return false;
+    const std::optional<std::string> text = file_.read();
+    if (!text) return false;
+    quendel::QuietScreen none;
+    quendel::Match saved(none);
+    return quendel::read_saved_game(*text, saved).has_value() && !saved.state().game_done;
+}
+
+void GameKeeper::set_can_resume(bool can_resume) {
+    if (can_resume == can_resume_) return;
+    can_resume_ = can_resume;
+    emit can_resume_changed(can_resume_);
+}

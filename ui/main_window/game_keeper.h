@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+#include "main_window/saved_game_file.h"
+#include "match.h"
+#include "saved_game.h"
+
+class Notifier;
+class QWidget;
+
+// Keeps the game in progress in a file after every action, so that closing the window, a crash
+// or a flat battery loses nothing, and brings a saved game back on the players' word.
+class GameKeeper : public QObject {
+    Q_OBJECT
+public:
+    GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window);
+
+    // Writes the game on the board with the setup choice. A game with nothing done in it yet is
+    // not written, so the saved game stays offered until the new game's first action. When the
+    // file cannot be written play goes on; the players are told once, until it works again.
+    void save(const quendel::SetupChoice& setup);
+    // A new game is on the board.
+    void new_game_started();
+    // Brings the saved game into the match, or says that it could not be read (nullopt).
+    std::optional<quendel::SetupChoice> resume();
+
+    // An unfinished game is saved that is not the one on the board.
+    bool can_resume() const { return can_resume_; }
+
+signals:
+    void can_resume_changed(bool can_resume);
+
+private:
+    bool file_holds_unfinished_game() const;
+    void set_can_resume(bool can_resume);
+
+    quendel::Match& match_;
+    SavedGameFile file_;
+    Notifier& notifier_;
+    QWidget* window_;
+    bool board_game_in_file_ = false;
+    bool failure_told_ = false;
+    bool can_resume_ = false;
+};

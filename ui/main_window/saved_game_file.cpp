@@ -1,0 +1,42 @@
+#include "main_window/saved_game_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// A whole evening of darts is a few hundred kilobytes.
+constexpr qint64 kLargestSavedGame = 16 * 1024 * 1024;
+
+}  // namespace
+
+QString SavedGameFile::standard_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saved-game.txt";
+}
+
+bool SavedGameFile::write(const std::string& text, QString* error) const {
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = QString("the folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SavedGameFile::read() const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestSavedGame) return std::nullopt;
+    const QByteArray bytes = file.read(kLargestSavedGame + 1);
+    if (bytes.size() > kLargestSavedGame) return std::nullopt;
+    return bytes.toStdString();
+}
