@@ -64,6 +64,8 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its saved game and settings here, not in the user's own folders.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 echo "# Xvfb on $DISPLAY"
 
 # The ids of the mapped windows whose title is exactly NAME ("Quendel" is not "QUENDEL").
@@ -151,9 +153,12 @@ find_client_origin "$main"
 echo "# main window at $(geometry_of "$main"), client area at $client_left,$client_top"
 
 # OK on the About window (3510, 1575 twips, 1110 x 540), brought forward as a click would.
-xdotool windowraise "$about"
-xdotool mousemove $((57 + $(twips_to_px 3510) + $(twips_to_px 1110) / 2)) \
-    $((124 + $(twips_to_px 1575) + $(twips_to_px 540) / 2)) click 1
+click_about_ok() {
+    xdotool windowraise "$(window_id Varnel)"
+    xdotool mousemove $((57 + $(twips_to_px 3510) + $(twips_to_px 1110) / 2)) \
+        $((124 + $(twips_to_px 1575) + $(twips_to_px 540) / 2)) click 1
+}
+click_about_ok
 check "OK closes the About window" wait_until 20 window_gone Varnel
 check "the main window stays open" window_shown Quendel
 
@@ -212,6 +217,66 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     fi
 else
     fail "the program starts a second time"
+fi
+
+# ---------------------------------------------------------------- nothing lost
+
+# The darts the saved game holds, as the program wrote them after the last action.
+saved_darts() { sed -n 's/^done *//p' "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
+saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
+# A picture of the main window's client area.
+picture_of_board() { import -window root -crop "649x561+$client_left+$client_top" "$1"; }
+inside_window() {  # inside_window X Y WINDOW_ID
+    local left top width height
+    read -r left top width height <<<"$(geometry_of "$3")"
+    [ "$1" -ge "$left" ] && [ "$1" -lt $((left + width)) ] && [ "$2" -ge "$top" ] && [ "$2" -lt $((top + height)) ]
+}
+
+launch
+if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
+    main=$(window_id Quendel)
+    find_client_origin "$main"
+    click_about_ok
+    wait_until 20 window_gone Varnel
+    click_continue
+    for _ in 1 2 3; do click_control twenty_2; done
+    if wait_until 20 window_shown "Player Change"; then
+        read -r x y <<<"$("$control_centre" twenty_0)"
+        check "the single 20 lies under the open player-change window" \
+            inside_window $((client_left + x)) $((client_top + y)) "$(window_id "Player Change")"
+        click_control twenty_0
+        check "a click on it while the window is open counts: $(saved_darts)" wait_until 20 saved_darts_are "T20 T20 T20 20"
+    else
+        fail "after three darts \"Player Change\" appears"
+    fi
+    wait_until 20 window_gone "Player Change"
+    picture_of_board "$work/before.png"
+
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null
+    app_pid=""
+    launch
+    if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
+        main=$(window_id Quendel)
+        find_client_origin "$main"
+        click_about_ok
+        wait_until 20 window_gone Varnel
+        timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+        xdotool key alt+f
+        sleep 0.5
+        xdotool key r  # File > Resume Game
+        sleep 1
+        picture_of_board "$work/after.png"
+        differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+        check "killed mid-game and started again, Resume Game shows the same board and boxes ($differing pixels differ)" \
+            test "$differing" = 0
+    else
+        fail "the program starts again after it was killed"
+    fi
+    "$send_close_request" "$main"
+    wait_until 30 app_ended
+else
+    fail "the program starts a third time"
 fi
 
 if [ "$failures" -ne 0 ]; then
