@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 
 #include "artwork.h"
@@ -111,7 +112,8 @@ void Varnel::connect_commands() {
 
 // Opens with the client area at its place on the screen, moved in and shrunk only as far as
 // needed to keep the whole window, title bar included, on a small screen. The window manager's
-// frame is known once the window is on view, and the window is fitted again then.
+// frame is known only some time after the window is on view: until then a title bar of the
+// style's height is assumed, and the window is fitted again once the real frame is there.
 void Varnel::place_on_screen() {
     const int menu_height = menuBar()->sizeHint().height();
     const QRect wanted(twips_to_px(layout::kClientLeft), twips_to_px(layout::kClientTop) - menu_height,
@@ -120,8 +122,9 @@ void Varnel::place_on_screen() {
     if (!screen) return setGeometry(wanted);
     const QRect frame = frameGeometry();
     const QRect inside = geometry();
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                           frame.bottom() - inside.bottom());
+    QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                     frame.bottom() - inside.bottom());
+    if (margins.isNull()) margins.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     const WindowFit fit = fit_window(wanted, margins, screen->availableGeometry());
     setMinimumSize(fit.minimum);
     setGeometry(fit.geometry);
@@ -131,9 +134,11 @@ void Varnel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_with_frame_) return;
     placed_with_frame_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (frameGeometry() != geometry()) place_on_screen();
-    });
+    for (int delay_ms : {0, 250, 1000}) {
+        QTimer::singleShot(delay_ms, this, [this] {
+            if (frameGeometry() != geometry()) place_on_screen();
+        });
+    }
 }
 
 void Varnel::load() {
