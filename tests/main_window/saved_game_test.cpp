@@ -160,6 +160,7 @@ TEST_F(SavedGame, AFileThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
     hit(20, 2);
     hit(20, 2);
     key(Qt::Key_F8);
+    window->wait_for_saved_game();
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_NE(notifier.messages[0].find("The game cannot be saved"), std::string::npos) << notifier.messages[0];
     EXPECT_EQ(state().score[1], 121);

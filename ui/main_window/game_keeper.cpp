@@ -1,26 +1,36 @@
 #include "main_window/game_keeper.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include "common/notifier.h"
 
 GameKeeper::GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window)
-    : match_(match), file_(std::move(file)), notifier_(notifier), window_(window) {
+    : QObject(window), match_(match), file_(file), writer_(file), notifier_(notifier), window_(window) {
     can_resume_ = file_holds_unfinished_game();
+    connect(&writer_, &SavedGameWriter::written, this, &GameKeeper::written);
 }
 
 void GameKeeper::save(const quendel::SetupChoice& setup) {
     if (!match_.state().game_on) return;
     if (match_.history().empty() && match_.undone().empty()) return;
-    QString error;
-    if (file_.write(quendel::write_saved_game(match_, setup), &error)) {
-        board_game_in_file_ = true;
+    writer_.write(quendel::write_saved_game(match_, setup));
+    board_game_in_file_ = true;
+    set_can_resume(false);
+}
+
+void GameKeeper::written(bool ok, const QString& error) {
+    if (ok) {
         failure_told_ = false;
-        set_can_resume(false);
-        return;
-    }
-    if (!failure_told_) {
+    } else if (!failure_told_) {
         failure_told_ = true;
         notifier_.inform(window_, QString("The game cannot be saved (%1).\nPlay goes on.").arg(error));
     }
+}
+
+void GameKeeper::flush() {
+    writer_.flush();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void GameKeeper::new_game_started() {
@@ -29,6 +39,7 @@ void GameKeeper::new_game_started() {
 }
 
 std::optional<quendel::SetupChoice> GameKeeper::resume() {
+    flush();
     std::optional<quendel::SetupChoice> setup;
     quendel::QuietScreen none;
     quendel::Match saved(none);
@@ -44,8 +55,9 @@ std::optional<quendel::SetupChoice> GameKeeper::resume() {
     return setup;
 }
 
-bool GameKeeper::file_holds_unfinished_game() const {
+bool GameKeeper::file_holds_unfinished_game() {
     if (board_game_in_file_) return false;
+    flush();
     const std::optional<std::string> text = file_.read();
     if (!text) return false;
     quendel::QuietScreen none;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "main_window/saved_game_file.h"
+#include "main_window/saved_game_writer.h"
 #include "match.h"
 #include "saved_game.h"
 
@@ -17,12 +18,16 @@ class QWidget;
 class GameKeeper : public QObject {
     Q_OBJECT
 public:
+    // window: where its messages stand; it owns the keeper.
     GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window);
 
-    // Writes the game on the board with the setup choice. A game with nothing done in it yet is
-    // not written, so the saved game stays offered until the new game's first action. When the
-    // file cannot be written play goes on; the players are told once, until it works again.
+    // Writes the game on the board with the setup choice, off the board's thread. A game with
+    // nothing done in it yet is not written, so the saved game stays offered until the new
+    // game's first action. When the file cannot be written play goes on; the players are told
+    // once, until it works again.
     void save(const quendel::SetupChoice& setup);
+    // Waits for the writes asked for so far and takes in how they went.
+    void flush();
     // A new game is on the board.
     void new_game_started();
     // Brings the saved game into the match, or says that it could not be read (nullopt).
@@ -35,11 +40,13 @@ signals:
     void can_resume_changed(bool can_resume);
 
 private:
-    bool file_holds_unfinished_game() const;
+    bool file_holds_unfinished_game();
+    void written(bool ok, const QString& error);
     void set_can_resume(bool can_resume);
 
     quendel::Match& match_;
     SavedGameFile file_;
+    SavedGameWriter writer_;
     Notifier& notifier_;
     QWidget* window_;
     bool board_game_in_file_ = false;

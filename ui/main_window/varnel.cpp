@@ -185,6 +185,8 @@ void Varnel::resume_game() {
     emit match_changed();
 }
 
+void Varnel::wait_for_saved_game() { keeper_->flush(); }
+
 quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
 
 // Whatever the action was, the game is kept and the Edit menu names the next steps.
@@ -239,6 +241,7 @@ void Varnel::close_player_change_now() {
 void Varnel::closeEvent(QCloseEvent* event) {
     timer2_.stop();
     timer3_.stop();
+    wait_for_saved_game();
     side_windows_.close_all();
     event->accept();
     QCoreApplication::quit();

@@ -37,6 +37,8 @@ public:
     void show_setup();
     // Brings back the saved game exactly as it was at its last action.
     void resume_game();
+    // Returns once the game is on disk as it stands (it is written off the board's thread).
+    void wait_for_saved_game();
 
     // Every way of entering a dart ends here: the dart is scored for the team whose turn it
     // is. False when the game in progress does not take it.
