@@ -9,7 +9,6 @@
 
 #include "artwork.h"
 #include "board_geometry.h"
-#include "qt_app.h"
 #include "target_rects.h"
 
 namespace {
@@ -56,7 +55,6 @@ Shade expected_shade(const board::Spot& spot) {
 
 class BoardPicture : public ::testing::TestWithParam<qreal> {
 protected:
-    void SetUp() override { ensure_gui_application(); }
     // The colour at a point given in logical pixels.
     static QColor at(const QImage& image, QPointF logical, qreal ratio) {
         return image.pixelColor(int(logical.x() * ratio), int(logical.y() * ratio));

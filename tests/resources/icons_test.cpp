@@ -4,7 +4,6 @@
 #include <QImage>
 
 #include "artwork.h"
-#include "qt_app.h"
 
 namespace {
 
@@ -15,10 +14,7 @@ int opaque_pixels(const QImage& image) {
     return count;
 }
 
-class Icons : public ::testing::TestWithParam<QIcon (*)()> {
-protected:
-    void SetUp() override { ensure_gui_application(); }
-};
+class Icons : public ::testing::TestWithParam<QIcon (*)()> {};
 
 TEST_P(Icons, HoldDrawnImagesOfThirtyTwoAndSixteenPixels) {
     const QIcon icon = GetParam()();
