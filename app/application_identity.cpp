@@ -1,0 +1,14 @@
+#include "application_identity.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "quendel_identity.h"
+
+void set_application_identity() {
+    QCoreApplication::setApplicationName("quendel");
+    QCoreApplication::setApplicationVersion(kQuendelVersion);
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setOrganizationDomain("quendel.org");
+    QGuiApplication::setDesktopFileName(kDesktopId);
+}
