@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "artwork.h"
 #include "quendel_identity.h"
 
 void set_application_identity() {
@@ -12,3 +13,5 @@ void set_application_identity() {
     QCoreApplication::setOrganizationDomain("quendel.org");
     QGuiApplication::setDesktopFileName(kDesktopId);
 }
+
+QIcon application_window_icon() { return QIcon::fromTheme(kDesktopId, program_icon()); }
