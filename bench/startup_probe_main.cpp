@@ -1,11 +1,13 @@
 // Quendel's own start-up sequence, ended right after the first painted frame.
 #include <QApplication>
 
+#include "application_identity.h"
 #include "common/notifier.h"
 #include "first_paint_exit.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
+    set_application_identity();
     QApplication app(argc, argv);
     DesktopNotifier notifier;
     Program program(notifier);

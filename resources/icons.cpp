@@ -29,18 +29,6 @@ QIcon icon_from(Paint paint) {
     return icon;
 }
 
-// The board of the main window without numbers and wires, its double ring almost at the edge.
-void paint_small_board(QPainter& p) {
-    const double scale = 15.0 / board::kRadii.double_outer;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(8, 8, 8));
-    p.drawEllipse(QRectF(0, 0, 32, 32));
-    p.translate(16, 16);
-    p.scale(scale, scale);
-    p.translate(-board::kCentre, -board::kCentre);
-    paint_board(p, {.numbers = false, .wires = false});
-}
-
 // A dart lying from bottom left (the point) to top right (the flight).
 void paint_dart(QPainter& p) {
     p.translate(16, 16);
@@ -72,6 +60,18 @@ void paint_dart(QPainter& p) {
 
 }  // namespace
 
-QIcon program_icon() { return icon_from(paint_small_board); }
+// The board of the main window without numbers and wires, its double ring almost at the edge.
+void paint_program_icon(QPainter& p) {
+    const double scale = 15.0 / board::kRadii.double_outer;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(8, 8, 8));
+    p.drawEllipse(QRectF(0, 0, 32, 32));
+    p.translate(16, 16);
+    p.scale(scale, scale);
+    p.translate(-board::kCentre, -board::kCentre);
+    paint_board(p, {.numbers = false, .wires = false});
+}
+
+QIcon program_icon() { return icon_from(paint_program_icon); }
 
 QIcon dart_icon() { return icon_from(paint_dart); }
