@@ -48,9 +48,17 @@ public:
             case Dart: {
                 QWidget* target = targets_[pick(targets_.size())];
                 const bool offered = target->isVisible();
+                const bool game_takes_darts = window_.match().offers(quendel::Dart::miss());
                 click_where(target);
-                if (!offered) {
-                    EXPECT_EQ(window_.match().state(), before) << "a hidden target took a click";
+                if (!offered && !game_takes_darts) {
+                    EXPECT_EQ(window_.match().state(), before) << "the board took a click with no game on";
+                } else if (!offered) {
+                    // Under a hidden target lies its segment of the drawn board, which the game
+                    // does not play: the click is a miss.
+                    const MatchState& after = window_.match().state();
+                    EXPECT_EQ(window_.match().next_undo()->name(), "Miss") << "a hidden target's place";
+                    EXPECT_EQ(after.score, before.score);
+                    EXPECT_EQ(after.marks, before.marks);
                 }
                 return "click " + target->objectName().toStdString();
             }

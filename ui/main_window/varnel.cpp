@@ -12,6 +12,7 @@
 #include "common/notifier.h"
 #include "common/side_windows.h"
 #include "main_window/board_area.h"
+#include "main_window/fast_entry.h"
 #include "common/units.h"
 #include "main_window/layout.h"
 
@@ -72,6 +73,8 @@ void Varnel::create_controls() {
 
     // Created after `display`, so the game panel lies in front of the scoreboard box.
     setup_ = create_setup_panels(client_, boxes_.display);
+
+    attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
 }
 
 void Varnel::connect_commands() {
