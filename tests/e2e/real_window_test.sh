@@ -231,10 +231,13 @@ type_dart() {
 # A fingerprint of what a rectangle of the client area, in twips, shows on the screen.
 screen_print() {
     local x=$((client_left + $(twips_to_px "$1"))) y=$((client_top + $(twips_to_px "$2")))
-    import -silent -window root -crop "$(twips_to_px "$3")x$(twips_to_px "$4")+$x+$y" rgb:- 2>/dev/null | md5sum | cut -c1-32
+    local size="$(twips_to_px "$3")x$(twips_to_px "$4")"
+    import -silent -window root -crop "$size+$x+$y" rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
 # The scoreboard box `display` and the status boxes `team_no` and `dart_num`.
-scoreboard_print() { echo "$(screen_print 6360 0 3375 8415)-$(screen_print 4800 0 1575 375)-$(screen_print 0 6000 1575 375)"; }
+scoreboard_print() {
+    echo "$(screen_print 6360 0 3375 8415)-$(screen_print 4800 0 1575 375)-$(screen_print 0 6000 1575 375)"
+}
 # Waits until the player-change window has come and gone, so the board is seen as it stands.
 turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 window_gone "Player Change"; }
 

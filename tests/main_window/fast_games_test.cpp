@@ -14,7 +14,7 @@ using quendel::Dart;
 struct FastGame {
     const char* option;
     int teams;
-    std::vector<const char*> darts;  // as typed on the keypad; each miss passes no turn by itself
+    std::vector<const char*> darts;  // as typed on the keypad; three misses make a turn, no F8 needed
     std::string winner_message;
 };
 
@@ -43,7 +43,9 @@ class FastGameTest : public WindowTest, public ::testing::WithParamInterface<std
 protected:
     void keypad(const char* keys) {
         for (const char* key = keys; *key; ++key) {
-            const Qt::Key k = *key == '*' ? Qt::Key_Asterisk : *key == '/' ? Qt::Key_Slash : Qt::Key(Qt::Key_0 + *key - '0');
+            Qt::Key k = Qt::Key(Qt::Key_0 + *key - '0');
+            if (*key == '*') k = Qt::Key_Asterisk;
+            if (*key == '/') k = Qt::Key_Slash;
             QTest::keyClick(window, k, Qt::KeypadModifier);
         }
         QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);

@@ -1,6 +1,6 @@
-// Random user actions through the real widgets: clicks on every target (shown or hidden), the
-// setup panels, the buttons, the menu keys, the About window, the player-change timers, undo and
-// redo. After every action the game's invariants must hold and the scoreboard must agree with it.
+// Random user actions through the real widgets: clicks on every target (shown or hidden) and
+// anywhere on the board picture, the keys of the entry line, the setup panels, the buttons, the
+// menu keys, the About window, the player-change timers, undo and redo. After every action the game's invariants must hold and the scoreboard must agree with it.
 //
 //   MONKEY_ACTIONS=100000 MONKEY_SEED=123 build/tests/monkey/monkey_tests
 #include <gtest/gtest.h>
@@ -42,7 +42,9 @@ public:
     std::string act() {
         const MatchState before = window_.match().state();
         // Mostly darts, as at a real board; the rest often enough to meet every state.
-        enum Act { Dart, Continue, PlayChg, F5, F8, F9, AboutKey, AboutWindow, Ticks, UndoRedo, BoardPoint, TypedKey };
+        enum Act {
+            Dart, Continue, PlayChg, F5, F8, F9, AboutKey, AboutWindow, Ticks, UndoRedo, BoardPoint, TypedKey
+        };
         static const std::discrete_distribution<int>::param_type kWeights{30, 2, 2, 1, 2, 1, 1, 1, 2, 3, 6, 8};
         switch (std::discrete_distribution<int>(kWeights)(rng_)) {
             case Dart: {
