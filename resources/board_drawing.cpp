@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +24,9 @@ const QColor kSurround(8, 8, 8);
 const QColor kWire(196, 196, 204);
 
 constexpr double kSegmentDegrees = 18.0;
+
+// Where a slot's segment begins: each spans 18 degrees centred on its number.
+double segment_start(std::size_t slot) { return static_cast<double>(slot) * kSegmentDegrees - kSegmentDegrees / 2; }
 
 // Angles in this file are measured as on the board: degrees clockwise from straight up.
 QPointF on_board(double radius, double degrees) {
@@ -57,7 +61,7 @@ void paint_segments(QPainter& p, bool smooth) {
         const bool dark = slot % 2 == 0;
         const QColor& segment = dark ? kBlack : kCream;
         const QColor& ring = dark ? kRed : kGreen;
-        const double from = slot * kSegmentDegrees - kSegmentDegrees / 2;
+        const double from = segment_start(slot);
         const double to = from + kSegmentDegrees;
         p.fillPath(annular_sector(kRadii.bull, kRadii.triple_inner, from, to), segment);
         p.fillPath(annular_sector(kRadii.triple_inner, kRadii.triple_outer, from, to), ring);
@@ -120,4 +124,18 @@ void paint_board(QPainter& p, const BoardDrawingOptions& options) {
     if (options.wires) paint_wires(p);
     if (options.numbers) paint_numbers(p);
     p.restore();
+}
+
+QPainterPath board_region(double inner_radius, double outer_radius, int number) {
+    const auto& order = board::kSegmentOrder;
+    const auto slot = std::find(order.begin(), order.end(), number);
+    if (slot == order.end()) {
+        // A whole ring: the odd-even fill leaves the inner circle out.
+        QPainterPath ring;
+        ring.addEllipse(circle(outer_radius));
+        if (inner_radius > 0) ring.addEllipse(circle(inner_radius));
+        return ring;
+    }
+    const double from = segment_start(static_cast<std::size_t>(slot - order.begin()));
+    return annular_sector(inner_radius, outer_radius, from, from + kSegmentDegrees);
 }

@@ -109,7 +109,9 @@ find_client_origin() {
     local left top width height
     read -r left top width height <<<"$(geometry_of "$1")"
     client_left=$left
-    client_top=$((top + height - $("$control_centre" --client-height)))
+    local client_width client_height
+    read -r client_width client_height <<<"$("$control_centre" --client-size)"
+    client_top=$((top + height - client_height))
 }
 
 # click_control NAME: clicks the middle of a control of the main window, at a person's pace,
@@ -225,7 +227,11 @@ fi
 saved_darts() { sed -n 's/^done *//p' "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
 saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
 # A picture of the main window's client area.
-picture_of_board() { import -window root -crop "649x561+$client_left+$client_top" "$1"; }
+picture_of_board() {
+    local width height
+    read -r width height <<<"$("$control_centre" --client-size)"
+    import -window root -crop "${width}x${height}+$client_left+$client_top" "$1"
+}
 inside_window() {  # inside_window X Y WINDOW_ID
     local left top width height
     read -r left top width height <<<"$(geometry_of "$3")"
@@ -277,6 +283,82 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     wait_until 30 app_ended
 else
     fail "the program starts a third time"
+fi
+
+# ---------------------------------------------------------------- fast entry: typed, on the drawn board, a miss
+# A 301 turn entered the new ways (a typed treble 20, a click on the drawn single 3 away from any
+# target, a click on the black number ring for a miss) and a dart typed while the player-change
+# window is open, against the same darts entered on the targets with F8 for the miss. The
+# scoreboard is read back from the screen: the two games must show it pixel for pixel alike.
+
+# click_board X Y: a click on the board picture, X and Y in its pixels.
+click_board() {
+    sleep 0.2
+    xdotool mousemove $((client_left + $1)) $((client_top + $2)) click 1
+}
+# type_dart KEYS: types a dart into the main window and presses Return.
+type_dart() {
+    xdotool type --delay 60 "$1"
+    xdotool key Return
+}
+# A fingerprint of what a control of the main window shows on the screen.
+screen_print() {
+    local x y width height
+    read -r x y width height <<<"$("$control_centre" --rect "$1")"
+    import -silent -window root -crop "${width}x${height}+$((client_left + x))+$((client_top + y))" rgb:- 2>/dev/null |
+        md5sum | cut -c1-32
+}
+# The scoreboard box `display` and the status boxes `team_no` and `dart_num`.
+scoreboard_print() { echo "$(screen_print display)-$(screen_print team_no)-$(screen_print dart_num)"; }
+# Waits until the player-change window has come and gone, so the board is seen as it stands.
+turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 window_gone "Player Change"; }
+
+if ! command -v import >/dev/null; then
+    fail "import (ImageMagick) is installed, to read the scoreboard from the screen"
+else
+    launch
+    if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
+        main=$(window_id Quendel)
+        find_client_origin "$main"
+        click_about_ok
+        wait_until 20 window_gone Varnel
+        timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+        click_control three_0_1
+        click_continue
+        sleep 0.5
+        fresh=$(scoreboard_print)
+
+        type_dart t20       # 60
+        click_board 212 265 # the inner single 3, between the bull and the treble targets
+        click_board 212 408 # the black number ring under the board: a miss, the third dart
+        if wait_until 20 window_shown "Player Change"; then
+            pass "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
+            type_dart d16   # team 2, typed while the player-change window is on view
+            wait_until 20 window_gone "Player Change"
+            sleep 0.7           # the flash of the last dart is over
+            typed=$(scoreboard_print)
+
+            xdotool key F5
+            click_continue      # 301 and two teams again, as chosen last
+            click_control twenty_2
+            click_control three_0
+            sleep 0.2
+            xdotool key F8
+            turn_passed
+            click_control sixteen_1
+            sleep 0.7
+            clicked=$(scoreboard_print)
+            check "the scoreboard shows the typed and clicked game as the targets' game (301 - 63, 301 - 32)" \
+                test "$typed" = "$clicked"
+            check "and the darts changed it from the fresh game's" test "$typed" != "$fresh"
+        else
+            fail "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
+        fi
+        "$send_close_request" "$main"
+        wait_until 30 app_ended && exit_status >/dev/null
+    else
+        fail "the program starts a fourth time"
+    fi
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -1,6 +1,6 @@
-// Random user actions through the real widgets: clicks on every target (shown or hidden), the
-// setup panels, the buttons, the menu keys, the About window, the player-change timers, undo and
-// redo. After every action the game's invariants must hold and the scoreboard must agree with it.
+// Random user actions through the real widgets: clicks on every target (shown or hidden) and
+// anywhere on the board picture, the keys of the entry line, the setup panels, the buttons, the
+// menu keys, the About window, the player-change timers, undo and redo. After every action the game's invariants must hold and the scoreboard must agree with it.
 //
 //   MONKEY_ACTIONS=100000 MONKEY_SEED=123 build/tests/monkey/monkey_tests
 #include <gtest/gtest.h>
@@ -42,15 +42,25 @@ public:
     std::string act() {
         const MatchState before = window_.match().state();
         // Mostly darts, as at a real board; the rest often enough to meet every state.
-        enum Act { Dart, Continue, PlayChg, F5, F8, F9, AboutKey, AboutWindow, Ticks, UndoRedo };
-        static const std::discrete_distribution<int>::param_type kWeights{30, 2, 2, 1, 2, 1, 1, 1, 2, 3};
+        enum Act {
+            Dart, Continue, PlayChg, F5, F8, F9, AboutKey, AboutWindow, Ticks, UndoRedo, BoardPoint, TypedKey
+        };
+        static const std::discrete_distribution<int>::param_type kWeights{30, 2, 2, 1, 2, 1, 1, 1, 2, 3, 6, 8};
         switch (std::discrete_distribution<int>(kWeights)(rng_)) {
             case Dart: {
                 QWidget* target = targets_[pick(targets_.size())];
                 const bool offered = target->isVisible();
+                const bool game_takes_darts = window_.match().offers(quendel::Dart::miss());
                 click_where(target);
-                if (!offered) {
-                    EXPECT_EQ(window_.match().state(), before) << "a hidden target took a click";
+                if (!offered && !game_takes_darts) {
+                    EXPECT_EQ(window_.match().state(), before) << "the board took a click with no game on";
+                } else if (!offered) {
+                    // Under a hidden target lies its segment of the drawn board, which the game
+                    // does not play: the click is a miss.
+                    const MatchState& after = window_.match().state();
+                    EXPECT_EQ(window_.match().next_undo()->name(), "Miss") << "a hidden target's place";
+                    EXPECT_EQ(after.score, before.score);
+                    EXPECT_EQ(after.marks, before.marks);
                 }
                 return "click " + target->objectName().toStdString();
             }
@@ -68,6 +78,8 @@ public:
             case AboutKey: press(Qt::Key_A, Qt::ControlModifier); return "Ctrl+A";
             case AboutWindow: return about_action();
             case Ticks: return tick_timers();
+            case BoardPoint: return click_board();
+            case TypedKey: return type_key();
             default:
                 press(pick(2) ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
                 return "undo or redo";
@@ -106,6 +118,27 @@ private:
         }
         about->close();
         return "About closed";
+    }
+
+    // Anywhere on the board picture, on a control or not.
+    std::string click_board() {
+        bring_to_front(&window_);
+        const QPoint at(static_cast<int>(pick(425)), static_cast<int>(pick(425)));
+        QWidget* hit = window_.centralWidget()->childAt(at);
+        if (!hit) hit = window_.centralWidget();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window_.centralWidget(), at));
+        return "board at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+    }
+
+    // The keys of the entry line, most often a digit, to whatever window is in front.
+    std::string type_key() {
+        static const Qt::Key kKeys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_7, Qt::Key_D,
+                                        Qt::Key_T, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Minus,
+                                        Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Escape,
+                                        Qt::Key_Backspace};
+        const Qt::Key key = kKeys[pick(std::size(kKeys))];
+        press(key, pick(4) ? Qt::NoModifier : Qt::KeypadModifier);
+        return "key " + QKeySequence(key).toString().toStdString();
     }
 
     std::string tick_timers() {

@@ -85,6 +85,9 @@ inline constexpr TwipsRect kDartNum{0, 6000, 1575, 375};
 inline constexpr TwipsRect kPlayChg{5040, 5880, 1335, 495};
 inline constexpr TwipsRect kLabel1{1800, 6360, 2685, 285};
 inline constexpr TwipsRect kDisplay{6360, 0, 3375, 8415};
+// The strip for typed darts: under the credit line, left of the scoreboard box, on room that no
+// control above uses.
+inline constexpr TwipsRect kEntryStrip{120, 6720, 6120, 1620};
 
 // In the client area; the game options and `continue` inside it.
 inline constexpr TwipsRect kInputVal{6360, 1560, 3135, 2655};

@@ -11,6 +11,7 @@
 #include "artwork.h"
 #include "common/notifier.h"
 #include "common/side_windows.h"
+#include "main_window/fast_entry.h"
 #include "common/units.h"
 #include "main_window/board_area.h"
 #include "main_window/game_keeper.h"
@@ -90,6 +91,8 @@ void Varnel::create_controls() {
     }
     // Keys go to the window itself while a game is played, never to a button.
     client_->setFocusPolicy(Qt::ClickFocus);
+
+    attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
 }
 
 void Varnel::connect_commands() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dart.h"
+#include "match.h"
+
+namespace quendel {
+
+// The darts of the turn last thrown at, read from the match's history: the turn in progress,
+// or, right after a third dart or a bust passed the turn on, the turn that has just ended, so
+// that its last dart can still be checked. Nothing once a change of turn or a new game follows.
+struct TurnDarts {
+    int team = 0;  // 0 when there is no such turn
+    std::vector<Dart> darts;
+    bool bust = false;  // 301 and 501: the turn went below zero and its score was put back
+
+    int points() const;
+};
+
+TurnDarts last_turn(const Match& match);
+
+// The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
+// the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
+std::string describe_turn(const Match& match);
+
+}  // namespace quendel

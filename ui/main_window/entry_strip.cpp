@@ -1,0 +1,128 @@
+#include "main_window/entry_strip.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/notifier.h"
+#include "common/units.h"
+#include "main_window/layout.h"
+#include "turn_darts.h"
+
+namespace {
+
+const QColor kKeysGrey(90, 90, 90);
+
+const char* const kKeysText =
+    "Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  "
+    "50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit "
+    "on the board.";
+
+QLabel* make_label(QWidget* strip, const char* name, const QString& text, const QRect& place, const QFont& font) {
+    auto* label = new QLabel(text, strip);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup_panel,
+                       std::function<bool(const quendel::Dart&)> enter)
+    : QWidget(client), notifier_(notifier), setup_panel_(setup_panel), enter_(std::move(enter)) {
+    setObjectName("entry_strip");
+    setGeometry(twips_rect(layout::kEntryStrip));
+
+    auto* caption = make_label(this, "entry_caption", "Dart:", QRect(0, 0, 40, 28), ui_font(Face::Arial, 11));
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    line_ = new QLineEdit(this);
+    line_->setObjectName("dart_entry");
+    line_->setAccessibleName("Dart");
+    line_->setGeometry(44, 0, 70, 28);
+    line_->setFont(ui_font(Face::Arial, 12));
+    // The strip types into the line itself; a focused line would take Ctrl+Z and Ctrl+A from
+    // the menus, and pasted or dropped text would be no key at all.
+    line_->setFocusPolicy(Qt::NoFocus);
+    line_->setReadOnly(true);
+    line_->setContextMenuPolicy(Qt::NoContextMenu);
+    line_->setAcceptDrops(false);
+
+    turn_ = make_label(this, "turn_darts", QString(), QRect(122, 0, 286, 28), ui_font(Face::Arial, 11));
+    turn_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel* keys = make_label(this, "entry_keys", kKeysText, QRect(0, 36, 408, 72), ui_font(Face::Arial, 8.25, false));
+    keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keys->setWordWrap(true);
+    QPalette grey = keys->palette();
+    grey.setColor(QPalette::WindowText, kKeysGrey);
+    keys->setPalette(grey);
+
+    qApp->installEventFilter(this);
+}
+
+void EntryStrip::show_turn(const quendel::Match& match) {
+    turn_->setText(QString::fromStdString(quendel::describe_turn(match)));
+    QStringList names;
+    for (const quendel::Dart& dart : quendel::last_turn(match).darts) names << QString::fromStdString(dart.name());
+    turn_->setToolTip(names.join(", "));
+}
+
+// Sees every key before the control with the focus does, and before any shortcut: a key the
+// strip takes is claimed at the shortcut check, so a shortcut on the same key waits.
+bool EntryStrip::eventFilter(QObject* watched, QEvent* event) {
+    const bool key_press = event->type() == QEvent::KeyPress;
+    if (!key_press && event->type() != QEvent::ShortcutOverride) return false;
+    const auto* target = qobject_cast<const QWidget*>(watched);
+    if (!target || target->window() != window()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const KeyUse use = use_of(key);
+    if (use == KeyUse::None) return false;
+    if (key_press) take(use, key);
+    event->accept();
+    return true;
+}
+
+EntryStrip::KeyUse EntryStrip::use_of(const QKeyEvent& key) const {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return KeyUse::None;
+    // Return, Enter, Escape and Backspace work the setup panels while the line is empty.
+    const bool line_keys = !entry_.empty() || !setup_panel_->isVisible();
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return line_keys ? KeyUse::Enter : KeyUse::None;
+        case Qt::Key_Escape: return line_keys ? KeyUse::Clear : KeyUse::None;
+        case Qt::Key_Backspace: return line_keys ? KeyUse::Erase : KeyUse::None;
+        default: break;
+    }
+    const QString text = key.text();
+    if (text.size() != 1 || text[0].unicode() > 0x7f) return KeyUse::None;
+    const char typed = text[0].toLatin1();
+    // The keypad has no Backspace: its minus corrects.
+    if (typed == '-') return KeyUse::Erase;
+    return quendel::DartEntry::is_entry_key(typed) ? KeyUse::Type : KeyUse::None;
+}
+
+void EntryStrip::take(KeyUse use, const QKeyEvent& key) {
+    switch (use) {
+        case KeyUse::Type:
+            if (!entry_.type(key.text()[0].toLatin1())) notifier_.beep();  // the line is full
+            break;
+        case KeyUse::Erase: entry_.erase_last(); break;
+        case KeyUse::Clear: entry_.clear(); break;
+        case KeyUse::Enter: submit(); break;
+        case KeyUse::None: break;
+    }
+    show_text();
+}
+
+// An entry the game does not take, or that is no dart, stays in the line to be corrected.
+void EntryStrip::submit() {
+    if (entry_.empty()) return;
+    const std::optional<quendel::Dart> dart = entry_.dart();
+    if (!dart || !enter_(*dart)) return notifier_.beep();
+    entry_.clear();
+}
+
+void EntryStrip::show_text() { line_->setText(QString::fromStdString(entry_.text())); }
