@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -52,7 +53,11 @@ inline std::string printed_text(const PrintBox* box) {
 // A main window as the program opens it: loaded, shown and active.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { open_program(); }
+    // Each test starts with no stored settings, as on the first run.
+    void SetUp() override {
+        QSettings().clear();
+        open_program();
+    }
 
     // Starts the program afresh (a running one ends first), as it opens: loaded, shown, active.
     void open_program() {

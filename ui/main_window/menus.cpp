@@ -40,6 +40,11 @@ MainMenus create_menus(QMainWindow* window) {
     menus.redo = make_command(window, edit, "Redo", "&Redo",
                               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
+    QMenu* view = make_menu(bar, "View_Menu", "&View");
+    menus.scoreboard_window =
+        make_command(window, view, "Scoreboard_Window", "&Scoreboard Window", {QKeySequence(Qt::Key_F6)});
+    menus.full_screen = make_command(window, view, "Full_Screen", "&Full Screen", {QKeySequence(Qt::Key_F11)});
+
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});
     return menus;
