@@ -105,7 +105,7 @@ protected:
     void expect_nothing_clipped() const {
         for (FitLabel* label : scoreboard()->findChildren<FitLabel*>()) {
             if (!label->isVisibleTo(scoreboard()) || label->text().isEmpty()) continue;
-            const QFontMetrics metrics(label->font());
+            const QFontMetrics metrics(label->type());
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->objectName().toStdString();
             EXPECT_LE(metrics.height(), label->height()) << label->objectName().toStdString();
         }
@@ -303,13 +303,24 @@ TEST_F(ScoreboardWindowTest, ScoresAreATenthOfTheHeightAt1920x1080AndNothingIsCl
         for (int i = 0; i < 7; ++i) hit(20, 2);  // three-figure averages and Cricket points
         scoreboard()->resize(1920, 1080);
         for (int team = 1; team <= 4; ++team) {
-            const FitLabel* score = scoreboard()->findChild<FitLabel*>(QString("score_%1").arg(team));
-            EXPECT_GE(QFontMetrics(score->font()).tightBoundingRect("0123456789").height(), 108) << team;
+            FitLabel* score = scoreboard()->findChild<FitLabel*>(QString("score_%1").arg(team));
+            EXPECT_GE(QFontMetrics(score->type()).tightBoundingRect("0123456789").height(), 108) << team;
+            // And it is drawn: a good part of the label is in the colour of its type.
+            const QImage drawn = score->grab().toImage();
+            const QColor type = score->palette().color(QPalette::WindowText);
+            int in_type_colour = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor pixel = drawn.pixelColor(x, y);
+                    in_type_colour += std::abs(pixel.lightness() - type.lightness()) < 40;
+                }
+            }
+            EXPECT_GT(in_type_colour, 2000) << team;
         }
         expect_nothing_clipped();
         scoreboard()->resize(480, 270);
         expect_nothing_clipped();
-        EXPECT_LT(QFontMetrics(scoreboard()->findChild<FitLabel*>("score_1")->font()).height(), 108 / 2)
+        EXPECT_LT(QFontMetrics(scoreboard()->findChild<FitLabel*>("score_1")->type()).height(), 108 / 2)
             << "it shrinks with the window";
     }
 }

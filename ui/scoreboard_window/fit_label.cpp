@@ -1,6 +1,7 @@
 #include "scoreboard_window/fit_label.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -20,30 +21,61 @@ const QFontMetricsF& reference_metrics() {
 
 }  // namespace
 
-FitLabel::FitLabel(const QString& name, Qt::Alignment alignment, QWidget* parent) : QLabel(parent) {
+FitLabel::FitLabel(const QString& name, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent), alignment_(alignment) {
     setObjectName(name);
-    setAlignment(alignment | Qt::AlignVCenter);
-    setTextFormat(Qt::PlainText);
 }
 
 void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
     max_pixels_ = std::max(1, max_pixels);
-    sample_ = sample;
+    sample_width_ = reference_metrics().horizontalAdvance(sample);
     setGeometry(box);
     refit();
 }
 
 void FitLabel::show_text(const QString& text) {
-    if (text == this->text()) return;
-    setText(text);
+    if (text == text_) return;
+    const QRect before = text_rect();
+    text_ = text;
+    setAccessibleName(text);
     refit();
+    // Only where the old text stood and the new one stands is painted again.
+    update(before.united(text_rect()));
 }
 
 void FitLabel::refit() {
     const QFontMetricsF& metrics = reference_metrics();
-    const double widest = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(sample_));
     int pixels = std::min<int>(max_pixels_, std::floor(height() * kReferencePixels / metrics.height()));
-    if (widest > 0) pixels = std::min<int>(pixels, std::floor(width() * kWidthUsed * kReferencePixels / widest));
-    pixels = std::max(1, pixels);
-    if (font().pixelSize() != pixels) setFont(scoreboard_style::font(pixels));
+    if (sample_width_ > 0) pixels = std::min<int>(pixels, std::floor(width() * kWidthUsed * kReferencePixels / sample_width_));
+    lay_out(std::max(1, pixels));
+    // A text wider than the sample takes smaller type.
+    const double laid_out_width = shaped_.size().width();
+    if (laid_out_width > width() * kWidthUsed) {
+        lay_out(std::max(1, static_cast<int>(std::floor(type_.pixelSize() * width() * kWidthUsed / laid_out_width))));
+    }
+}
+
+void FitLabel::lay_out(int pixels) {
+    if (pixels != type_.pixelSize()) type_ = scoreboard_style::font(pixels);
+    shaped_.set(text_, type_);
+}
+
+QRectF FitLabel::text_place() const {
+    const QSizeF size = shaped_.size();
+    double x = 0;
+    if (alignment_ & Qt::AlignHCenter) x = (width() - size.width()) / 2;
+    if (alignment_ & Qt::AlignRight) x = width() - size.width();
+    return QRectF(QPointF(x, (height() - size.height()) / 2), size);
+}
+
+QRect FitLabel::text_rect() const {
+    // Glyphs may reach a little past their advances.
+    const int slack = type_.pixelSize() / 16 + 2;
+    return text_.isEmpty() ? QRect() : text_place().toAlignedRect().adjusted(-slack, -slack, slack, slack);
+}
+
+void FitLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter painter(this);
+    shaped_.draw(painter, text_place().topLeft(), palette().color(QPalette::WindowText));
 }

@@ -6,6 +6,7 @@
 // circled cross once the target is closed. Its accessible name is the symbol the main window
 // prints for the same marks: "", "/", "X" or "O".
 class MarkSymbol : public QWidget {
+    Q_OBJECT
 public:
     MarkSymbol(const QString& name, QWidget* parent);
 

@@ -141,7 +141,7 @@ void ScoreboardWindow::place() {
         if (!used) continue;
         const QRect cell(caption_band.left() + edges[i], caption_band.top(), edges[i + 1] - edges[i], caption_height);
         captions_[i]->show_text(columns[i].caption);
-        captions_[i]->fit(cell, caption_height * (columns[i].target ? 0.85 : 0.55), columns[i].caption);
+        captions_[i]->fit(cell, caption_height * (columns[i].target ? 0.85 : 0.7), columns[i].caption);
     }
 
     // The rows share what is left, as if there were at least two, so two teams do not get giant bars.

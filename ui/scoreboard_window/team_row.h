@@ -17,6 +17,7 @@ class MarkSymbol;
 // the average or marks per round, and the darts thrown. The team whose turn it is stands out
 // in a bar of its own colour.
 class TeamRow : public QFrame {
+    Q_OBJECT
 public:
     TeamRow(int team, QWidget* parent);
 
