@@ -9,7 +9,6 @@
 class Program {
 public:
     explicit Program(Notifier& notifier);
-    ~Program();
 
     // The main window's load handler (the About splash, the setup panels), then the window,
     // and the scoreboard window again if it was open when the program last ended.

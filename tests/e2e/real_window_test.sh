@@ -62,6 +62,7 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/config"  # the settings the program remembers, not the user's
 echo "# Xvfb on $DISPLAY"
 
 # The ids of the mapped windows whose title is exactly NAME ("Quendel" is not "QUENDEL").
@@ -200,6 +201,12 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     click_continue
     for _ in 1 2 3; do click_control 4080 3720 165 210; done  # `fifteen_2`, clear of the About window
     check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
+    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    focus_before=$(xdotool getwindowfocus 2>/dev/null)
+    xdotool key F6
+    check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
+    sleep 0.5
+    check "it leaves the keyboard focus on the main window" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
     "$send_close_request" "$main"
     if wait_until 30 app_ended; then
         status=$(exit_status)
@@ -210,6 +217,14 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     fi
 else
     fail "the program starts a second time"
+fi
+
+launch
+check "the scoreboard window, open when the program ended, opens again at the start" \
+    wait_until 60 window_shown "Quendel Scoreboard"
+if wait_until 20 window_shown Quendel; then
+    "$send_close_request" "$(window_id Quendel)"
+    wait_until 30 app_ended && exit_status >/dev/null
 fi
 
 if [ "$failures" -ne 0 ]; then

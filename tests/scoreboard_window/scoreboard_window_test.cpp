@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 
 #include <map>
 
@@ -62,6 +61,12 @@ protected:
         return scoreboard();
     }
 
+    // The program ends as it does when the main window closes, and starts again.
+    void end_and_start_again() {
+        window->close();
+        open_program();
+    }
+
     QString text(const QString& name) const {
         auto* label = scoreboard()->findChild<FitLabel*>(name);
         EXPECT_NE(label, nullptr) << name.toStdString();
@@ -87,8 +92,8 @@ protected:
             EXPECT_EQ(row(team)->throwing(), team == s.cur_team);
             if (s.game_type != quendel::GameType::Cricket) continue;
             for (int n = quendel::kBullTarget; n <= quendel::kLastTarget; ++n) {
-                const QString name = QString("marks_%1_%2").arg(team).arg(n == quendel::kBullTarget ? "bull"
-                                                                                                    : QString::number(n));
+                const QString target = n == quendel::kBullTarget ? QString("bull") : QString::number(n);
+                const QString name = QString("marks_%1_%2").arg(team).arg(target);
                 auto* symbol = scoreboard()->findChild<MarkSymbol*>(name);
                 ASSERT_NE(symbol, nullptr) << name.toStdString();
                 EXPECT_TRUE(symbol->isVisible());
@@ -329,7 +334,7 @@ TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhe
     open_scoreboard();
     scoreboard()->setGeometry(40, 50, 700, 400);
     const QRect placed = scoreboard()->geometry();
-    open_program();  // the program ends and starts again
+    end_and_start_again();
     ASSERT_NE(scoreboard(), nullptr) << "open again, as it was";
     activate();
     EXPECT_TRUE(scoreboard()->isVisible());
@@ -337,7 +342,7 @@ TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhe
     EXPECT_FALSE(scoreboard()->isFullScreen());
 
     key(Qt::Key_F11);
-    open_program();
+    end_and_start_again();
     ASSERT_NE(scoreboard(), nullptr);
     activate();
     EXPECT_TRUE(scoreboard()->isFullScreen());
@@ -345,7 +350,7 @@ TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhe
     EXPECT_EQ(scoreboard()->geometry(), placed) << "back to where it stood";
 
     scoreboard()->close();
-    open_program();
+    end_and_start_again();
     EXPECT_EQ(scoreboard(), nullptr) << "closed when the program ended: not made at the start";
     open_scoreboard();
     EXPECT_EQ(scoreboard()->geometry(), placed);

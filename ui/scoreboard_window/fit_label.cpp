@@ -46,7 +46,9 @@ void FitLabel::show_text(const QString& text) {
 void FitLabel::refit() {
     const QFontMetricsF& metrics = reference_metrics();
     int pixels = std::min<int>(max_pixels_, std::floor(height() * kReferencePixels / metrics.height()));
-    if (sample_width_ > 0) pixels = std::min<int>(pixels, std::floor(width() * kWidthUsed * kReferencePixels / sample_width_));
+    if (sample_width_ > 0) {
+        pixels = std::min<int>(pixels, std::floor(width() * kWidthUsed * kReferencePixels / sample_width_));
+    }
     lay_out(std::max(1, pixels));
     // A text wider than the sample takes smaller type.
     const double laid_out_width = shaped_.size().width();

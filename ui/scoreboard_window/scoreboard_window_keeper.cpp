@@ -1,5 +1,6 @@
 #include "scoreboard_window/scoreboard_window_keeper.h"
 
+#include <QEvent>
 #include <QSettings>
 
 #include "scoreboard_window/scoreboard_window.h"
@@ -42,6 +43,11 @@ void ScoreboardWindowKeeper::remember() const {
     settings.setValue(kGeometryKey, window_->saveGeometry());
     settings.setValue(kFullScreenKey, window_->isFullScreen());
     settings.setValue(kOpenKey, window_->isVisible());
+}
+
+bool ScoreboardWindowKeeper::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close) remember();
+    return false;
 }
 
 // The window is made at its first use, where it stood when the program last ended.

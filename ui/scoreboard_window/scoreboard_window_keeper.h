@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QList>
+#include <QObject>
+#include <QWidget>
 
 #include <memory>
 
@@ -12,10 +14,11 @@ class ScoreboardWindow;
 // The one scoreboard window of the program: made at its first opening, and remembered between
 // runs (where it stood, whether it filled the screen, whether it was open) in the program's
 // settings.
-class ScoreboardWindowKeeper {
+class ScoreboardWindowKeeper : public QObject {
+    Q_OBJECT
 public:
     explicit ScoreboardWindowKeeper(const quendel::Match& match);
-    ~ScoreboardWindowKeeper();
+    ~ScoreboardWindowKeeper() override;
 
     // The main window's commands, so their keys work in this window too: some window managers
     // give the keyboard to a window that goes full screen.
@@ -31,13 +34,18 @@ public:
 
     // At the start: opens the window again if it was open when the program last ended.
     void restore();
-    // At the end: stores where the window stood, whether it filled the screen and was open.
-    void remember() const;
+    // Stores where the window stood, whether it filled the screen and was open, as the main
+    // window closes: the program ends then, and its end closes every window.
+    void remember_at_close_of(QWidget* main_window) { main_window->installEventFilter(this); }
 
     // The window, once it has been opened; null before.
     ScoreboardWindow* window() const { return window_.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void remember() const;
     ScoreboardWindow& made();
     void show_in_front();
 
