@@ -4,13 +4,20 @@
 #include "application_identity.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path)
-    : window_(notifier, dialogs_, saved_game_path) {
+    : window_(notifier, dialogs_, saved_game_path), scoreboard_(window_.match()) {
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
     // The icon theme takes milliseconds to read; the window's drawn icon stands in until then.
     after_first_paint(&window_, [this] { window_.setWindowIcon(application_window_icon()); });
+    scoreboard_.share_commands(window_.actions());
+    scoreboard_.remember_at_close_of(&window_);
+    const MainMenus& menus = window_.menus();
+    QObject::connect(menus.scoreboard_window, &QAction::triggered, &window_, [this] { scoreboard_.open(); });
+    QObject::connect(menus.full_screen, &QAction::triggered, &window_, [this] { scoreboard_.toggle_full_screen(); });
+    QObject::connect(&window_, &Varnel::match_changed, &window_, [this] { scoreboard_.refresh(); });
 }
 
 void Program::start() {
     window_.load();  // before the window is first shown
     window_.show();
+    scoreboard_.restore();
 }

@@ -4,6 +4,7 @@
 #include "dialog_windows.h"
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
+#include "scoreboard_window/scoreboard_window_keeper.h"
 
 // The program's windows wired together: the main window and the windows beside it.
 class Program {
@@ -11,13 +12,16 @@ public:
     // saved_game_path: where the game in progress is kept; the user's data folder by default.
     explicit Program(Notifier& notifier, const QString& saved_game_path = SavedGameFile::standard_path());
 
-    // The main window's load handler (the About splash, the setup panels), then the window.
+    // The main window's load handler (the About splash, the setup panels), then the window,
+    // and the scoreboard window again if it was open when the program last ended.
     void start();
 
     Varnel& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
+    ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
 
 private:
     DialogWindows dialogs_;  // outlives the main window, which drives it
     Varnel window_;
+    ScoreboardWindowKeeper scoreboard_;  // reads the main window's game
 };

@@ -1,9 +1,11 @@
 // Times one dart in-process on the offscreen platform: from the click on a target until the
-// handler has returned and the scoreboard boxes have been repainted. Also times one scoreboard
-// redraw alone, and reads the peak resident set size after 1,000 and after 100,000 darts.
+// handler has returned and the scoreboard boxes have been repainted; then the same with the
+// scoreboard window open at full-HD size, whose changed parts are painted as well. Also times one
+// scoreboard redraw alone, and reads the peak resident set size after 1,000 and after 100,000 darts.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 #include "main_window/layout.h"
 #include "program.h"
 #include "quiet_notifier.h"
+#include "scoreboard_window/scoreboard_window.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ struct Bench {
     std::mt19937 rng{20261211};
     std::vector<QWidget*> targets;
     std::vector<QWidget*> boxes;
+    QWidget* scoreboard_window = nullptr;  // painted with the boxes once it is open
 
     explicit Bench(Varnel& w) : window(w) {
         for (const auto& number : kNumberTargets) {
@@ -61,6 +65,8 @@ struct Bench {
 
     void repaint_scoreboard() {
         for (QWidget* box : boxes) box->repaint();
+        // What Qt paints of it at its next update: the parts the dart changed.
+        if (scoreboard_window) QCoreApplication::sendPostedEvents(scoreboard_window, QEvent::UpdateRequest);
     }
 
     // Throws darts into the game chosen by option; a won game is started again (not timed).
@@ -102,7 +108,7 @@ void report(const char* what, std::vector<double> micros) {
     std::sort(micros.begin(), micros.end());
     const double median_ms = micros[micros.size() / 2] / 1000.0;
     const double p99_ms = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)] / 1000.0;
-    std::printf("| %-26s | %7zu | %9.3f | %9.3f | %11.1f %% |\n", what, micros.size(), median_ms, p99_ms,
+    std::printf("| %-30s | %7zu | %9.3f | %9.3f | %11.1f %% |\n", what, micros.size(), median_ms, p99_ms,
                 100.0 * p99_ms / 16.7);
 }
 
@@ -119,6 +125,9 @@ void mixed_darts(Bench& bench, int count) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The scoreboard window it opens is remembered in settings of its own, not the user's.
+    const QTemporaryDir settings_dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir.path());
     const bool memory_mode = argc > 1 && std::string(argv[1]) == "--memory";
     const int darts_per_game = !memory_mode && argc > 1 ? std::atoi(argv[1]) : 2000;
     QuietNotifier notifier;
@@ -141,9 +150,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::printf("| %-26s | %7s | %9s | %9s | %13s |\n", "in-process, offscreen", "samples", "median ms", "p99 ms",
+    std::printf("| %-30s | %7s | %9s | %9s | %13s |\n", "in-process, offscreen", "samples", "median ms", "p99 ms",
                 "p99 of frame");
-    std::printf("|----------------------------|---------|-----------|-----------|---------------|\n");
+    std::printf("|--------------------------------|---------|-----------|-----------|---------------|\n");
     report("one dart, Cricket", bench.darts("cricket_choice", darts_per_game));
     report("one dart, 301", bench.darts("three_0_1", darts_per_game));
     report("one dart, 501", bench.darts("five_0_1", darts_per_game));
@@ -151,5 +160,14 @@ int main(int argc, char** argv) {
     report("draw_scoreboard, Cricket", bench.redraws(darts_per_game));
     bench.start_game("five_0_1", 2);
     report("draw_scoreboard, 501", bench.redraws(darts_per_game));
+
+    program.scoreboard().open();
+    bench.scoreboard_window = program.scoreboard().window();
+    bench.scoreboard_window->resize(1920, 1080);
+    QApplication::setActiveWindow(&window);  // the offscreen platform activates what it shows
+    QCoreApplication::processEvents();
+    report("one dart + scoreboard, Cricket", bench.darts("cricket_choice", darts_per_game));
+    report("one dart + scoreboard, 301", bench.darts("three_0_1", darts_per_game));
+    report("one dart + scoreboard, 501", bench.darts("five_0_1", darts_per_game));
     return 0;
 }

@@ -209,6 +209,12 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     click_continue
     for _ in 1 2 3; do click_control fifteen_2; done  # the treble 15, clear of the About window
     check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
+    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    focus_before=$(xdotool getwindowfocus 2>/dev/null)
+    xdotool key F6
+    check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
+    sleep 0.5
+    check "it leaves the keyboard focus on the main window" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
     "$send_close_request" "$main"
     if wait_until 30 app_ended; then
         status=$(exit_status)
@@ -219,6 +225,19 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     fi
 else
     fail "the program starts a second time"
+fi
+
+# ---------------------------------------------------------------- the scoreboard window comes back
+
+launch
+check "the scoreboard window, open when the program ended, opens again at the start" \
+    wait_until 60 window_shown "Quendel Scoreboard"
+if wait_until 20 window_shown Quendel; then
+    # Closed by the players, it stays closed at the next start.
+    "$send_close_request" "$(window_id "Quendel Scoreboard")"
+    check "its close button closes it" wait_until 20 window_gone "Quendel Scoreboard"
+    "$send_close_request" "$(window_id Quendel)"
+    wait_until 30 app_ended && exit_status >/dev/null
 fi
 
 # ---------------------------------------------------------------- nothing lost
@@ -282,7 +301,7 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     "$send_close_request" "$main"
     wait_until 30 app_ended
 else
-    fail "the program starts a third time"
+    fail "the program starts a fourth time"
 fi
 
 # ---------------------------------------------------------------- fast entry: typed, on the drawn board, a miss
@@ -357,7 +376,7 @@ else
         "$send_close_request" "$main"
         wait_until 30 app_ended && exit_status >/dev/null
     else
-        fail "the program starts a fourth time"
+        fail "the program starts a fifth time"
     fi
 fi
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -54,7 +55,11 @@ inline std::string printed_text(const PrintBox* box) {
 // Its helpers are public, so that tables of cases can play through them.
 class WindowTest : public ::testing::Test {
 public:
-    void SetUp() override { open_program(); }
+    // Each test starts with no stored settings, as on the first run.
+    void SetUp() override {
+        QSettings().clear();
+        open_program();
+    }
 
     // Starts the program afresh (a running one ends first), as it opens: loaded, shown, active.
     void open_program() { open_program(saved_game_path()); }

@@ -53,6 +53,10 @@ MainMenus create_menus(QMainWindow* window) {
                               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     menus.show_history(std::nullopt, std::nullopt);
+    QMenu* view = make_menu(bar, "View_Menu", "&View");
+    menus.scoreboard_window =
+        make_command(window, view, "Scoreboard_Window", "&Scoreboard Window", {QKeySequence(Qt::Key_F6)});
+    menus.full_screen = make_command(window, view, "Full_Screen", "&Full Screen", {QKeySequence(Qt::Key_F11)});
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

@@ -21,7 +21,10 @@ struct MainMenus {
     // there is none.
     void show_history(const std::optional<quendel::Action>& next_undo,
                       const std::optional<quendel::Action>& next_redo) const;
+    QAction* scoreboard_window = nullptr;  // View: the scoreboard window for the room, F6
+    QAction* full_screen = nullptr;        // View: the scoreboard window in full screen, F11
 };
 
-// Builds "&File", "&Edit" and "&Help" on the window's menu bar.
+// Builds "&File", "&Edit", "&View" and "&Help" on the window's menu bar. The View commands
+// are for the scoreboard window, which the program's start connects them to.
 MainMenus create_menus(QMainWindow* window);

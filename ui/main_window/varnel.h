@@ -47,6 +47,7 @@ public:
     void change_player();
 
     quendel::Match& match() { return match_; }
+    const MainMenus& menus() const { return menus_; }
     QTimer* timer2() { return &timer2_; }
     QTimer* timer3() { return &timer3_; }
 

@@ -1,0 +1,83 @@
+#include "scoreboard_window/fit_label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "scoreboard_window/scoreboard_style.h"
+
+namespace {
+
+constexpr int kReferencePixels = 100;
+// Advances do not grow quite in proportion with the size; a little room keeps the text whole.
+constexpr double kWidthUsed = 0.92;
+
+const QFontMetricsF& reference_metrics() {
+    static const QFontMetricsF metrics(scoreboard_style::font(kReferencePixels));
+    return metrics;
+}
+
+}  // namespace
+
+FitLabel::FitLabel(const QString& name, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent), alignment_(alignment) {
+    setObjectName(name);
+}
+
+void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
+    max_pixels_ = std::max(1, max_pixels);
+    sample_width_ = reference_metrics().horizontalAdvance(sample);
+    setGeometry(box);
+    refit();
+}
+
+void FitLabel::show_text(const QString& text) {
+    if (text == text_) return;
+    const QRect before = text_rect();
+    text_ = text;
+    setAccessibleName(text);
+    refit();
+    // Only where the old text stood and the new one stands is painted again.
+    update(before.united(text_rect()));
+}
+
+void FitLabel::refit() {
+    const QFontMetricsF& metrics = reference_metrics();
+    int pixels = std::min<int>(max_pixels_, std::floor(height() * kReferencePixels / metrics.height()));
+    if (sample_width_ > 0) {
+        pixels = std::min<int>(pixels, std::floor(width() * kWidthUsed * kReferencePixels / sample_width_));
+    }
+    lay_out(std::max(1, pixels));
+    // A text wider than the sample takes smaller type.
+    const double laid_out_width = shaped_.size().width();
+    if (laid_out_width > width() * kWidthUsed) {
+        lay_out(std::max(1, static_cast<int>(std::floor(type_.pixelSize() * width() * kWidthUsed / laid_out_width))));
+    }
+}
+
+void FitLabel::lay_out(int pixels) {
+    if (pixels != type_.pixelSize()) type_ = scoreboard_style::font(pixels);
+    shaped_.set(text_, type_);
+}
+
+QRectF FitLabel::text_place() const {
+    const QSizeF size = shaped_.size();
+    double x = 0;
+    if (alignment_ & Qt::AlignHCenter) x = (width() - size.width()) / 2;
+    if (alignment_ & Qt::AlignRight) x = width() - size.width();
+    return QRectF(QPointF(x, (height() - size.height()) / 2), size);
+}
+
+QRect FitLabel::text_rect() const {
+    // Glyphs may reach a little past their advances.
+    const int slack = type_.pixelSize() / 16 + 2;
+    return text_.isEmpty() ? QRect() : text_place().toAlignedRect().adjusted(-slack, -slack, slack, slack);
+}
+
+void FitLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter painter(this);
+    shaped_.draw(painter, text_place().topLeft(), palette().color(QPalette::WindowText));
+}

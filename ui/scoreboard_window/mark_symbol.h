@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// A team's marks on one Cricket target, drawn: one stroke for one mark, a cross for two, and a
+// circled cross once the target is closed. Its accessible name is the symbol the main window
+// prints for the same marks: "", "/", "X" or "O".
+class MarkSymbol : public QWidget {
+    Q_OBJECT
+public:
+    MarkSymbol(const QString& name, QWidget* parent);
+
+    void show_marks(int marks);
+    int marks() const { return marks_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int marks_ = 0;
+};

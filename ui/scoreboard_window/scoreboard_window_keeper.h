@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAction>
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+
+#include "match.h"
+
+class ScoreboardWindow;
+
+// The one scoreboard window of the program: made at its first opening, and remembered between
+// runs (where it stood, whether it filled the screen, whether it was open) in the program's
+// settings.
+class ScoreboardWindowKeeper : public QObject {
+    Q_OBJECT
+public:
+    explicit ScoreboardWindowKeeper(const quendel::Match& match);
+    ~ScoreboardWindowKeeper() override;
+
+    // The main window's commands, so their keys work in this window too: some window managers
+    // give the keyboard to a window that goes full screen.
+    void share_commands(const QList<QAction*>& commands) { commands_ = commands; }
+
+    // View > Scoreboard Window: shows the window, or brings it to the front, without taking the
+    // keyboard from the main window.
+    void open();
+    // View > Full Screen: opens the window in full screen, or toggles full screen when it is open.
+    void toggle_full_screen();
+    // After every change of the game.
+    void refresh();
+
+    // At the start: opens the window again if it was open when the program last ended.
+    void restore();
+    // Stores where the window stood, whether it filled the screen and was open, as the main
+    // window closes: the program ends then, and its end closes every window.
+    void remember_at_close_of(QWidget* main_window) { main_window->installEventFilter(this); }
+
+    // The window, once it has been opened; null before.
+    ScoreboardWindow* window() const { return window_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void remember() const;
+    ScoreboardWindow& made();
+    void show_in_front();
+
+    const quendel::Match& match_;
+    QList<QAction*> commands_;
+    std::unique_ptr<ScoreboardWindow> window_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFrame>
+#include <QRect>
+
+#include <array>
+#include <vector>
+
+#include "game_type.h"
+#include "match_state.h"
+#include "scoreboard_window/scoreboard_content.h"
+
+class FitLabel;
+class MarkSymbol;
+
+// One team's bar across the scoreboard window: name, score, the way out or the Cricket marks,
+// the average or marks per round, and the darts thrown. The team whose turn it is stands out
+// in a bar of its own colour.
+class TeamRow : public QFrame {
+    Q_OBJECT
+public:
+    TeamRow(int team, QWidget* parent);
+
+    // Places the cells, in the row's own coordinates: name, score, then the way out (301, 501)
+    // or the seven Cricket targets, then the average or marks per round, then the darts.
+    void place(const std::vector<QRect>& cells, quendel::GameType game);
+    void show_content(const TeamContent& content, bool won);
+
+    bool throwing() const { return throwing_; }
+
+private:
+    FitLabel* name_;
+    FitLabel* score_;
+    FitLabel* way_out_;
+    FitLabel* rate_;
+    FitLabel* darts_;
+    std::array<MarkSymbol*, quendel::kTargetCount> marks_{};
+    bool throwing_ = false;
+    bool won_ = false;
+};
