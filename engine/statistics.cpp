@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "turn_darts.h"
+
 namespace quendel {
 
 namespace {
@@ -58,13 +60,7 @@ MatchStatistics match_statistics(const Match& match) {
 std::vector<Dart> turn_darts(const Match& match) {
     const MatchState& state = match.state();
     if (!state.game_done && state.dart_no == 0) return {};
-    std::vector<Dart> darts;
-    const std::vector<Match::Step>& history = match.history();
-    for (auto step = history.rbegin(); step != history.rend() && step->action.kind == Action::Kind::Dart; ++step) {
-        darts.insert(darts.begin(), step->action.dart);
-        if (step->before.dart_no == 0) break;  // the turn's first dart
-    }
-    return darts;
+    return last_turn(match).darts;
 }
 
 }  // namespace quendel
