@@ -242,6 +242,19 @@ fi
 
 # ---------------------------------------------------------------- nothing lost
 
+# start_at_the_board: starts the program, closes the About window with OK and gives the main
+# window the keyboard; fails when the windows do not come.
+start_at_the_board() {
+    launch
+    wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel || return 1
+    main=$(window_id Quendel)
+    find_client_origin "$main"
+    click_about_ok
+    wait_until 20 window_gone Varnel
+    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    return 0
+}
+
 # The darts the saved game holds, as the program wrote them after the last action.
 saved_darts() { sed -n 's/^done *//p' "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
 saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
@@ -257,12 +270,7 @@ inside_window() {  # inside_window X Y WINDOW_ID
     [ "$1" -ge "$left" ] && [ "$1" -lt $((left + width)) ] && [ "$2" -ge "$top" ] && [ "$2" -lt $((top + height)) ]
 }
 
-launch
-if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
-    main=$(window_id Quendel)
-    find_client_origin "$main"
-    click_about_ok
-    wait_until 20 window_gone Varnel
+if start_at_the_board; then
     click_continue
     for _ in 1 2 3; do click_control twenty_2; done
     if wait_until 20 window_shown "Player Change"; then
@@ -280,13 +288,7 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     kill -KILL "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=""
-    launch
-    if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
-        main=$(window_id Quendel)
-        find_client_origin "$main"
-        click_about_ok
-        wait_until 20 window_gone Varnel
-        timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    if start_at_the_board; then
         xdotool key alt+f
         sleep 0.5
         xdotool key r  # File > Resume Game
@@ -335,13 +337,7 @@ turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 wind
 if ! command -v import >/dev/null; then
     fail "import (ImageMagick) is installed, to read the scoreboard from the screen"
 else
-    launch
-    if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
-        main=$(window_id Quendel)
-        find_client_origin "$main"
-        click_about_ok
-        wait_until 20 window_gone Varnel
-        timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    if start_at_the_board; then
         click_control three_0_1
         click_continue
         sleep 0.5
