@@ -1,5 +1,6 @@
 #include "main_window/board_area.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,38 @@ namespace {
 
 const QColor kFlashFill(255, 221, 0, 200);
 const QColor kFlashEdge(255, 255, 255);
+
+// The lit-up segment as a small picture, drawn once per dart and pixel ratio: a dart then
+// costs the board only a copy of it.
+struct FlashPicture {
+    QPixmap pixmap;
+    QRect place;  // in the board's logical pixels
+};
+
+const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
+    static QHash<int, FlashPicture> known;
+    static qreal known_ratio = 0;
+    if (ratio != known_ratio) {
+        known.clear();
+        known_ratio = ratio;
+    }
+    const int key = static_cast<int>(dart.segment) * 32 + dart.number;
+    auto found = known.constFind(key);
+    if (found != known.constEnd()) return *found;
+
+    const QPainterPath region = dart_region(dart);
+    const QRect place = region.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QPixmap pixmap(place.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-place.topLeft());
+    painter.fillPath(region, kFlashFill);
+    painter.strokePath(region, QPen(kFlashEdge, 1.5));
+    painter.end();
+    return *known.insert(key, {pixmap, place});
+}
 
 }  // namespace
 
@@ -36,24 +69,22 @@ void BoardArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
     if (flashing_) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(flash_region_, kFlashFill);
-        painter.strokePath(flash_region_, QPen(kFlashEdge, 1.5));
+        const FlashPicture& lit = flash_picture(*flashing_, ratio);
+        painter.drawPixmap(lit.place.topLeft(), lit.pixmap);
     }
 }
 
 void BoardArea::flash(const quendel::Dart& dart) {
-    if (flashing_) update(flash_region_.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2));
+    end_flash();
     flashing_ = dart;
-    flash_region_ = dart_region(dart);
-    update(flash_region_.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2));
+    update(flash_picture(dart, devicePixelRatioF()).place);
     flash_timer_.start();
 }
 
 void BoardArea::end_flash() {
     if (!flashing_) return;
+    update(flash_picture(*flashing_, devicePixelRatioF()).place);
     flashing_.reset();
-    update(flash_region_.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 // Only the board itself: a press that a control on it let through (a label, a status box)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPainterPath>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +40,5 @@ private:
     QPixmap picture_;  // drawn for the screen's pixel ratio, redrawn when that changes
     std::optional<quendel::Dart> pressed_;
     std::optional<quendel::Dart> flashing_;
-    QPainterPath flash_region_;
     QTimer flash_timer_;
 };

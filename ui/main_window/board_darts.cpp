@@ -1,5 +1,7 @@
 #include "main_window/board_darts.h"
 
+#include <QHash>
+
 #include <cmath>
 
 #include "board_drawing.h"
@@ -23,12 +25,18 @@ std::optional<Dart> board_dart_at(double x, double y) {
     return std::nullopt;
 }
 
-QPainterPath dart_region(const Dart& dart) {
+namespace {
+
+QPainterPath region_of(const Dart& dart) {
     const board::Radii& r = board::kRadii;
     switch (dart.segment) {
-        case Dart::Segment::Single:
-            return board_region(r.bull, r.triple_inner, dart.number) +
-                   board_region(r.triple_outer, r.double_inner, dart.number);
+        case Dart::Segment::Single: {
+            // Both single areas, as the dart does not say which; they do not touch, so the two
+            // outlines are simply put together.
+            QPainterPath both = board_region(r.bull, r.triple_inner, dart.number);
+            both.addPath(board_region(r.triple_outer, r.double_inner, dart.number));
+            return both;
+        }
         case Dart::Segment::Treble: return board_region(r.triple_inner, r.triple_outer, dart.number);
         case Dart::Segment::Double: return board_region(r.double_inner, r.double_outer, dart.number);
         case Dart::Segment::Bull: return board_region(r.double_bull, r.bull, 0);
@@ -36,4 +44,15 @@ QPainterPath dart_region(const Dart& dart) {
         case Dart::Segment::Miss: return board_region(r.double_outer, r.surround, 0);
     }
     return {};
+}
+
+}  // namespace
+
+QPainterPath dart_region(const Dart& dart) {
+    // Each of the 62 shapes is worked out once: a dart's flash costs no geometry.
+    static QHash<int, QPainterPath> known;
+    const int key = static_cast<int>(dart.segment) * 32 + dart.number;
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) found = known.insert(key, region_of(dart));
+    return *found;
 }
