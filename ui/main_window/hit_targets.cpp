@@ -1,6 +1,7 @@
 #include "main_window/hit_targets.h"
 
 #include <QMouseEvent>
+#include <QHash>
 #include <QPainter>
 
 #include <type_traits>
@@ -24,14 +25,30 @@ QPushButton* make_target(QWidget* client, const QString& name, const QString& ca
 
 }  // namespace
 
+// A target is repainted whenever the board under it is, as when a dart flashes there: its
+// face is drawn once for each size, caption and state, and then only copied.
 void TargetButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(isDown() ? QColor(0xb0, 0xb0, 0xb0) : QColor(0xe8, 0xe8, 0xe8));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    static QHash<QString, QPixmap> faces;
+    const bool down = isDown();
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QString("%1x%2 %3 %4 %5").arg(width()).arg(height()).arg(ratio).arg(down).arg(text());
+    auto face = faces.constFind(key);
+    if (face == faces.constEnd()) {
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.setBrush(down ? QColor(0xb0, 0xb0, 0xb0) : QColor(0xe8, 0xe8, 0xe8));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.setPen(Qt::black);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        painter.end();
+        face = faces.insert(key, pixmap);
+    }
+    QPainter(this).drawPixmap(0, 0, *face);
 }
 
 DoubleBullSpot::DoubleBullSpot(QWidget* parent) : QWidget(parent) {

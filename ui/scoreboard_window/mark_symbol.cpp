@@ -1,6 +1,8 @@
 #include "scoreboard_window/mark_symbol.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -18,18 +20,38 @@ void MarkSymbol::show_marks(int marks) {
     update();
 }
 
+// The symbol is drawn once for each size, count and colour, and then only copied: a mark is
+// repainted whenever the bar it stands in changes colour at a change of turn.
 void MarkSymbol::paintEvent(QPaintEvent*) {
     if (marks_ == 0) return;
-    const double side = std::min(width(), height()) * 0.78;
+    static QHash<QString, QPixmap> drawn;
+    const QColor ink = palette().color(QPalette::WindowText);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QString("%1x%2 %3 %4 %5").arg(width()).arg(height()).arg(ratio).arg(marks_).arg(ink.rgba());
+    auto symbol = drawn.constFind(key);
+    if (symbol == drawn.constEnd()) {
+        if (drawn.size() > 256) drawn.clear();  // the window was resized many times
+        symbol = drawn.insert(key, draw_symbol(size(), ratio, marks_, ink));
+    }
+    QPainter(this).drawPixmap(0, 0, *symbol);
+}
+
+QPixmap MarkSymbol::draw_symbol(QSize size, qreal ratio, int marks, const QColor& ink) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    const double side = std::min(size.width(), size.height()) * 0.78;
     const double stroke = std::max(2.0, side * 0.11);
-    const QRectF square(rect().center().x() - side / 2 + 0.5, rect().center().y() - side / 2 + 0.5, side, side);
+    const QRectF square(area.center().x() - side / 2 + 0.5, area.center().y() - side / 2 + 0.5, side, side);
     // The strokes stay inside the circle of a closed target.
     const QRectF cross = square.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
 
-    QPainter painter(this);
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(cross.bottomLeft(), cross.topRight());
-    if (marks_ >= 2) painter.drawLine(cross.topLeft(), cross.bottomRight());
-    if (marks_ >= 3) painter.drawEllipse(square.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    if (marks >= 2) painter.drawLine(cross.topLeft(), cross.bottomRight());
+    if (marks >= 3) painter.drawEllipse(square.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    return pixmap;
 }

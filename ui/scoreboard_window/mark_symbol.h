@@ -17,5 +17,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QPixmap draw_symbol(QSize size, qreal ratio, int marks, const QColor& ink);
+
     int marks_ = 0;
 };
