@@ -8,7 +8,13 @@ Program::Program(Notifier& notifier, const QString& saved_game_path)
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
     // The icon theme takes milliseconds to read; the window's drawn icon stands in until then.
     after_first_paint(&window_, [this] { window_.setWindowIcon(application_window_icon()); });
-    scoreboard_.share_commands(window_.actions());
+    // The menus' commands work from the scoreboard window too; the setup panels' own keys
+    // (Return, Escape: actions without a caption) belong to the main window alone.
+    QList<QAction*> commands;
+    for (QAction* action : window_.actions()) {
+        if (!action->text().isEmpty()) commands << action;
+    }
+    scoreboard_.share_commands(commands);
     scoreboard_.remember_at_close_of(&window_);
     const MainMenus& menus = window_.menus();
     QObject::connect(menus.scoreboard_window, &QAction::triggered, &window_, [this] { scoreboard_.open(); });

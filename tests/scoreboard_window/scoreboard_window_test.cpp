@@ -280,8 +280,12 @@ TEST_F(ScoreboardWindowTest, F11TogglesFullScreenAndEscInsideItLeavesFullScreen)
     QTest::keyClick(scoreboard(), Qt::Key_F11);
     EXPECT_TRUE(scoreboard()->isFullScreen());
 
+    // The setup panels' own Escape (back to the game) stays with the main window.
+    key(Qt::Key_F5);
+    ASSERT_TRUE(control("input_val")->isVisible());
     QTest::keyClick(scoreboard(), Qt::Key_Escape);
     EXPECT_FALSE(scoreboard()->isFullScreen());
+    EXPECT_TRUE(control("input_val")->isVisible());
     QTest::keyClick(scoreboard(), Qt::Key_Escape);
     EXPECT_FALSE(scoreboard()->isFullScreen()) << "Esc outside full screen changes nothing";
     EXPECT_TRUE(scoreboard()->isVisible());
