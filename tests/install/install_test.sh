@@ -26,13 +26,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "ok   - $*"; }
-fail() { echo "FAIL - $*"; failures=$((failures + 1)); }
-check() {  # check DESCRIPTION COMMAND...
-    local description=$1; shift
-    if "$@"; then pass "$description"; else fail "$description"; fi
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 icon_sizes=(16 24 32 48 64 128 256)
 expected_files() {
