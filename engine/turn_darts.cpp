@@ -32,8 +32,9 @@ TurnDarts last_turn(const Match& match) {
     return turn;
 }
 
-std::string describe_turn(const Match& match) {
-    const TurnDarts turn = last_turn(match);
+std::string describe_turn(const Match& match) { return describe_turn(match, last_turn(match)); }
+
+std::string describe_turn(const Match& match, const TurnDarts& turn) {
     if (turn.darts.empty()) return {};
     std::string text = match.state().team_name(turn.team) + ":";
     for (const Dart& dart : turn.darts) text += "  " + dart.short_name();

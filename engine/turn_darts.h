@@ -24,5 +24,6 @@ TurnDarts last_turn(const Match& match);
 // The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
 // the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
 std::string describe_turn(const Match& match);
+std::string describe_turn(const Match& match, const TurnDarts& turn);
 
 }  // namespace quendel

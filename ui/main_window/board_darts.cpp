@@ -1,7 +1,5 @@
 #include "main_window/board_darts.h"
 
-#include <QHash>
-
 #include <cmath>
 
 #include "board_drawing.h"
@@ -25,9 +23,7 @@ std::optional<Dart> board_dart_at(double x, double y) {
     return std::nullopt;
 }
 
-namespace {
-
-QPainterPath region_of(const Dart& dart) {
+QPainterPath dart_region(const Dart& dart) {
     const board::Radii& r = board::kRadii;
     switch (dart.segment) {
         case Dart::Segment::Single: {
@@ -44,15 +40,4 @@ QPainterPath region_of(const Dart& dart) {
         case Dart::Segment::Miss: return board_region(r.double_outer, r.surround, 0);
     }
     return {};
-}
-
-}  // namespace
-
-QPainterPath dart_region(const Dart& dart) {
-    // Each of the 62 shapes is worked out once: a dart's flash costs no geometry.
-    static QHash<int, QPainterPath> known;
-    const int key = static_cast<int>(dart.segment) * 32 + dart.number;
-    auto found = known.constFind(key);
-    if (found == known.constEnd()) found = known.insert(key, region_of(dart));
-    return *found;
 }

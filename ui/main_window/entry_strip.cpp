@@ -64,9 +64,10 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
 }
 
 void EntryStrip::show_turn(const quendel::Match& match) {
-    turn_->setText(QString::fromStdString(quendel::describe_turn(match)));
+    const quendel::TurnDarts turn = quendel::last_turn(match);
+    turn_->setText(QString::fromStdString(quendel::describe_turn(match, turn)));
     QStringList names;
-    for (const quendel::Dart& dart : quendel::last_turn(match).darts) names << QString::fromStdString(dart.name());
+    for (const quendel::Dart& dart : turn.darts) names << QString::fromStdString(dart.name());
     turn_->setToolTip(names.join(", "));
 }
 

@@ -38,18 +38,25 @@ void GameKeeper::new_game_started() {
     set_can_resume(file_holds_unfinished_game());
 }
 
-std::optional<quendel::SetupChoice> GameKeeper::resume() {
+std::optional<quendel::SetupChoice> GameKeeper::read_unfinished_game(quendel::Match& into) {
     flush();
-    std::optional<quendel::SetupChoice> setup;
+    const std::optional<std::string> text = file_.read();
+    if (!text) return std::nullopt;
     quendel::QuietScreen none;
     quendel::Match saved(none);
-    if (const std::optional<std::string> text = file_.read()) setup = quendel::read_saved_game(*text, saved);
-    if (!setup || saved.state().game_done) {
+    const std::optional<quendel::SetupChoice> setup = quendel::read_saved_game(*text, saved);
+    if (!setup || saved.state().game_done) return std::nullopt;
+    into.adopt(saved);
+    return setup;
+}
+
+std::optional<quendel::SetupChoice> GameKeeper::resume() {
+    const std::optional<quendel::SetupChoice> setup = read_unfinished_game(match_);
+    if (!setup) {
         set_can_resume(false);
         notifier_.inform(window_, "The saved game could not be read.");
         return std::nullopt;
     }
-    match_.adopt(saved);
     board_game_in_file_ = true;
     set_can_resume(false);
     return setup;
@@ -57,12 +64,9 @@ std::optional<quendel::SetupChoice> GameKeeper::resume() {
 
 bool GameKeeper::file_holds_unfinished_game() {
     if (board_game_in_file_) return false;
-    flush();
-    const std::optional<std::string> text = file_.read();
-    if (!text) return false;
     quendel::QuietScreen none;
-    quendel::Match saved(none);
-    return quendel::read_saved_game(*text, saved).has_value() && !saved.state().game_done;
+    quendel::Match looked_at(none);
+    return read_unfinished_game(looked_at).has_value();
 }
 
 void GameKeeper::set_can_resume(bool can_resume) {

@@ -41,6 +41,8 @@ signals:
 
 private:
     bool file_holds_unfinished_game();
+    // The unfinished game in the file, read into `into` (left as it was when there is none).
+    std::optional<quendel::SetupChoice> read_unfinished_game(quendel::Match& into);
     void written(bool ok, const QString& error);
     void set_can_resume(bool can_resume);
 
