@@ -48,6 +48,34 @@ std::vector<Dart> way_out(int score, int darts_left) {
     return {};
 }
 
+bool finishes_under(const Dart& dart, OutRule out) {
+    switch (out) {
+        case OutRule::Straight: return dart.points() > 0;
+        case OutRule::Double: return dart.multiplier() == 2;
+        case OutRule::Master: return dart.multiplier() >= 2;
+    }
+    return false;
+}
+
+std::vector<Dart> way_out(int score, int darts_left, OutRule out) {
+    if (out == OutRule::Straight) return way_out(score, darts_left);
+    static const std::vector<Dart> candidates = darts_by_preference();
+    std::vector<Dart> chosen;
+    for (int count = 1; count <= darts_left && score > 1; ++count) {
+        // The finishing dart with the fewest points that works leaves the most for the darts
+        // before it, which the order of preference wants scoring most.
+        for (auto finisher = candidates.rbegin(); finisher != candidates.rend(); ++finisher) {
+            const int rest = score - finisher->points();
+            if (!finishes_under(*finisher, out) || rest < 0) continue;
+            if (choose(candidates, rest, count - 1, 0, chosen)) {
+                chosen.push_back(*finisher);
+                return chosen;
+            }
+        }
+    }
+    return {};
+}
+
 std::string darts_text(const std::vector<Dart>& darts) {
     std::string text;
     for (const Dart& dart : darts) {

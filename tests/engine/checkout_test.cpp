@@ -79,5 +79,69 @@ TEST(WayOut, NamesTheDartsAPlayerWouldAimFor) {
     }
 }
 
+// The fewest darts that finish `score` under the out rule, trying every combination of up to
+// three darts with the last one finishing; 0 where none does.
+int fewest_finishing_darts_by_trying_all(int score, OutRule out) {
+    std::vector<Dart> darts{Dart::bull(), Dart::double_bull()};
+    for (int n = 1; n <= 20; ++n) {
+        for (int multiplier = 1; multiplier <= 3; ++multiplier) darts.push_back(Dart::ring(n, multiplier));
+    }
+    for (const Dart& last : darts) {
+        if (finishes_under(last, out) && last.points() == score) return 1;
+    }
+    for (const Dart& a : darts) {
+        for (const Dart& last : darts) {
+            if (finishes_under(last, out) && a.points() + last.points() == score) return 2;
+        }
+    }
+    for (const Dart& a : darts) {
+        for (const Dart& b : darts) {
+            for (const Dart& last : darts) {
+                if (finishes_under(last, out) && a.points() + b.points() + last.points() == score) return 3;
+            }
+        }
+    }
+    return 0;
+}
+
+TEST(WayOut, UnderDoubleAndMasterOutEveryScoreFinishesOnTheRightDart) {
+    for (OutRule out : {OutRule::Double, OutRule::Master}) {
+        for (int score = 2; score <= 180; ++score) {
+            SCOPED_TRACE("score " + std::to_string(score));
+            const std::vector<Dart> suggestion = way_out(score, 3, out);
+            ASSERT_EQ(static_cast<int>(suggestion.size()), fewest_finishing_darts_by_trying_all(score, out));
+            if (suggestion.empty()) continue;
+            int total = 0;
+            for (const Dart& dart : suggestion) total += dart.points();
+            ASSERT_EQ(total, score);
+            ASSERT_TRUE(finishes_under(suggestion.back(), out));
+        }
+    }
+}
+
+TEST(WayOut, DoubleOutHasNoFinishForTheBogeyNumbers) {
+    for (int score : {169, 168, 166, 165, 163, 162, 159}) EXPECT_TRUE(way_out(score, 3, OutRule::Double).empty()) << score;
+    EXPECT_TRUE(way_out(1, 3, OutRule::Double).empty());
+    EXPECT_TRUE(way_out(1, 3, OutRule::Master).empty());
+}
+
+TEST(WayOut, NamesTheDartsAPlayerWouldAimForUnderAnOutRule) {
+    struct Case {
+        int score;
+        int darts_left;
+        OutRule out;
+        const char* text;
+    };
+    const Case cases[] = {
+        {170, 3, OutRule::Double, "T20 T20 DBull"}, {50, 1, OutRule::Double, "DBull"}, {3, 3, OutRule::Double, "1 D1"},
+        {40, 1, OutRule::Double, "D20"},  {32, 1, OutRule::Double, "D16"},  {100, 2, OutRule::Double, "T20 D20"},
+        {81, 3, OutRule::Double, "T19 D12"}, {60, 1, OutRule::Double, ""}, {60, 1, OutRule::Master, "T20"},
+        {57, 1, OutRule::Master, "T19"}, {57, 3, OutRule::Straight, "T19"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(darts_text(way_out(c.score, c.darts_left, c.out)), c.text) << c.score << " with " << c.darts_left;
+    }
+}
+
 }  // namespace
 }  // namespace quendel
