@@ -39,6 +39,11 @@ void Match::begin_game(GameType game_type, int team_count) {
     state_.team_count = static_cast<int16_t>(std::clamp(team_count, 2, kTeamSlots));
     undo_steps_.clear();
     redo_steps_.clear();
+    // The fields the rules write before they read them are cleared as well: nothing of the
+    // last game stays in the new one, so a game is the same state whatever was played before.
+    state_.hit_num = 0;
+    state_.hit_mult = 0;
+    state_.turn_start_score = 0;
     start_game();
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace quendel {
@@ -40,6 +41,9 @@ std::optional<int> to_int(std::string_view text) {
 }
 
 // The figures a saved game states about where its actions lead: what the scoreboard shows.
+// Index 5 is the score a bust goes back to.
+constexpr std::size_t kTurnStartFigure = 5;
+
 std::vector<int> figures_of(const MatchState& s) {
     std::vector<int> figures{s.cur_team, s.round_no,         s.dart_no,     s.game_done ? 1 : 0,
                              s.team_count, s.turn_start_score, s.high_score};
@@ -48,6 +52,24 @@ std::vector<int> figures_of(const MatchState& s) {
         for (int n = kBullTarget; n <= kLastTarget; ++n) figures.push_back(s.marks[team][n]);
     }
     return figures;
+}
+
+// The score a bust goes back to counts only in the middle of a turn of 301 or 501; at any other
+// time the turn's first dart sets it before anything reads it. Older files may hold the one of an
+// earlier game there (a new game did not clear it), which no replay of this game gives back.
+bool turn_start_counts(const MatchState& s) { return is_countdown_game(s.game_type) && s.dart_no > 0; }
+
+// Whether the stated figures are the ones the game's actions lead to, in everything the game
+// itself determines. A figure that does not count must still be a score some game could leave.
+bool figures_follow(std::vector<int> stated, const MatchState& rebuilt) {
+    const std::vector<int> expected = figures_of(rebuilt);
+    if (stated.size() != expected.size()) return false;
+    if (!turn_start_counts(rebuilt)) {
+        const int left_over = stated[kTurnStartFigure];
+        if (left_over < 0 || left_over > start_score(GameType::Game501)) return false;
+        stated[kTurnStartFigure] = expected[kTurnStartFigure];
+    }
+    return stated == expected;
 }
 
 // The words of one line, split at blanks.
@@ -193,7 +215,7 @@ std::optional<SetupChoice> read_saved_game(std::string_view text, Match& into) {
         if (!figure) return std::nullopt;
         stated.push_back(*figure);
     }
-    if (stated != figures_of(rebuilt.state())) return std::nullopt;
+    if (!figures_follow(std::move(stated), rebuilt.state())) return std::nullopt;
 
     into.adopt(rebuilt);
     return SetupChoice{*setup_game, *setup_teams};

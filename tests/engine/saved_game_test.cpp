@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NineMarks", [](const std::string& g) { return edited(g, set_word("figures", 12, "9")); }},
         BadCase{"NegativeScore", [](const std::string& g) { return edited(g, set_word("figures", 8, "-5")); }},
         BadCase{"AScoreTheDartsDoNotGive", [](const std::string& g) { return edited(g, set_word("figures", 8, "300")); }},
+        // Mid-turn of 301: the score a bust would go back to counts.
+        BadCase{"ATurnStartTheDartsDoNotGive",
+                [](const std::string& g) { return edited(g, set_word("figures", 6, "241")); }},
         BadCase{"NoSuchDart", [](const std::string& g) { return edited(g, set_word("done", 1, "T21")); }},
         BadCase{"ADartTheGameDoesNotTake",
                 [](const std::string& g) {
@@ -191,6 +194,199 @@ INSTANTIATE_TEST_SUITE_P(
                     return edited(g, [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); });
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A game played after another one: the earlier game may be of any kind and may be left at any
+// point; the later one is then saved exactly as if it were the evening's first.
+struct GameAfterGameCase {
+    const char* name;
+    GameType earlier;
+    int earlier_teams;
+    std::function<void(Match&)> play_earlier;
+    GameType later;
+    int later_teams;
+    std::function<void(Match&)> play_later;
+};
+void PrintTo(const GameAfterGameCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedGameAfterAnotherGame : public MatchTest, public ::testing::WithParamInterface<GameAfterGameCase> {};
+
+TEST_P(SavedGameAfterAnotherGame, IsReadBackAndIsTheSameFileAsOnAFreshStart) {
+    const GameAfterGameCase& c = GetParam();
+    start(c.earlier, c.earlier_teams);
+    c.play_earlier(match);
+    match.begin_game(c.later, c.later_teams);
+    c.play_later(match);
+    expect_round_trip(match);
+
+    QuietScreen quiet;
+    Match fresh(quiet);
+    fresh.begin_game(c.later, c.later_teams);
+    c.play_later(fresh);
+    EXPECT_EQ(match.state(), fresh.state()) << "nothing of the earlier game stays in the later one";
+    EXPECT_EQ(write_saved_game(match, kSetup), write_saved_game(fresh, kSetup));
+}
+
+void three_trebles(Match& m) {
+    for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
+}
+void mid_turn(Match& m) {
+    m.throw_dart(Dart::treble(20));
+    m.throw_dart(Dart::single(19));
+}
+void single_then_treble(Match& m) {
+    m.throw_dart(Dart::single(20));
+    m.throw_dart(Dart::treble(20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SavedGameAfterAnotherGame,
+    ::testing::Values(
+        GameAfterGameCase{"CricketAfter501", k501, 2, three_trebles, kCricket, 2, single_then_treble},
+        GameAfterGameCase{"CricketAfter301MidTurn", k301, 3, mid_turn, kCricket, 3, single_then_treble},
+        GameAfterGameCase{"FourTeamCricketAfter501", k501, 2, three_trebles, kCricket, 4,
+                          [](Match& m) {
+                              m.throw_dart(Dart::treble(19));
+                              m.change_player();
+                              m.throw_dart(Dart::bull());
+                          }},
+        GameAfterGameCase{"301AfterCricket", kCricket, 2, single_then_treble, k301, 2, mid_turn},
+        GameAfterGameCase{"501AfterCricket", kCricket, 4, three_trebles, k501, 2, three_trebles},
+        GameAfterGameCase{"501After301", k301, 2, mid_turn, k501, 3, single_then_treble},
+        GameAfterGameCase{"301After501", k501, 2, mid_turn, k301, 2, three_trebles},
+        GameAfterGameCase{"301After501OnlyAChangeOfTurn", k501, 2, three_trebles, k301, 2,
+                          [](Match& m) { m.change_player(); }},
+        GameAfterGameCase{"501After301EverythingUndone", k301, 3, mid_turn, k501, 2,
+                          [](Match& m) {
+                              m.throw_dart(Dart::treble(20));
+                              m.undo();
+                          }},
+        GameAfterGameCase{"CricketAfterAWonCricket", kCricket, 2,
+                          [](Match& m) {
+                              // Team 1 closes everything; team 2 only passes the turn.
+                              for (int number : {20, 19, 18, 17, 16, 15}) {
+                                  m.throw_dart(Dart::treble(number));
+                                  m.change_player();
+                                  m.change_player();
+                              }
+                              m.throw_dart(Dart::double_bull());
+                              m.throw_dart(Dart::bull());
+                          },
+                          kCricket, 3, single_then_treble},
+        GameAfterGameCase{"301AfterABust", k301, 2,
+                          [](Match& m) {
+                              for (int turn = 0; turn < 2; ++turn) {
+                                  three_trebles(m);
+                                  m.change_player();
+                              }
+                              three_trebles(m);  // 121 left: two trebles leave 1, the third busts
+                          },
+                          k301, 2, [](Match& m) { m.throw_dart(Dart::single(5)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saved games as the release before this one wrote them after a game of another kind: the score
+// a bust goes back to was still the one of the earlier game, where it counts for nothing.
+struct EarlierReleaseCase {
+    const char* name;
+    const char* text;
+    GameType game;
+    int teams;
+    std::function<void(Match&)> same_game;  // the same game played on a fresh start
+};
+void PrintTo(const EarlierReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class EarlierReleaseFile : public MatchTest, public ::testing::WithParamInterface<EarlierReleaseCase> {};
+
+TEST_P(EarlierReleaseFile, IsReadAndResumedAsTheGameItHolds) {
+    const EarlierReleaseCase& c = GetParam();
+    RecordingScreen read_screen;
+    Match read(read_screen);
+    const std::optional<SetupChoice> setup = read_saved_game(c.text, read);
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_EQ(*setup, (SetupChoice{c.game, c.teams}));
+
+    start(c.game, c.teams);
+    c.same_game(match);
+    EXPECT_EQ(read.state(), match.state());
+    EXPECT_EQ(read.history().size(), match.history().size());
+    EXPECT_EQ(read.undone().size(), match.undone().size());
+    EXPECT_EQ(write_saved_game(read, *setup), write_saved_game(match, *setup)) << "written afresh as this game";
+    // And it plays on.
+    EXPECT_TRUE(read.throw_dart(Dart::treble(20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EarlierReleaseFile,
+    ::testing::Values(
+        // 501 for 2, three treble 20s; F5, Cricket, Continue; 20 and treble 20.
+        EarlierReleaseCase{"CricketAfter501",
+                           "Quendel saved game\n"
+                           "version 1\n"
+                           "game CRICKET 2\n"
+                           "setup CRICKET 2\n"
+                           "done 20 T20\n"
+                           "undone\n"
+                           "figures 1 1 2 0 2 501 20 20 0 0 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 "
+                           "3 3\n"
+                           "end\n",
+                           kCricket, 2, single_then_treble},
+        EarlierReleaseCase{"FourTeamCricketAfter501",
+                           "Quendel saved game\n"
+                           "version 1\n"
+                           "game CRICKET 4\n"
+                           "setup CRICKET 4\n"
+                           "done T19 change Bull\n"
+                           "undone\n"
+                           "figures 2 1 1 0 4 501 0 0 0 0 0 0 0 0 0 0 3 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                           "0\n"
+                           "end\n",
+                           kCricket, 4,
+                           [](Match& m) {
+                               m.throw_dart(Dart::treble(19));
+                               m.change_player();
+                               m.throw_dart(Dart::bull());
+                           }},
+        EarlierReleaseCase{"501After301EverythingUndone",
+                           "Quendel saved game\n"
+                           "version 1\n"
+                           "game 501 2\n"
+                           "setup 501 2\n"
+                           "done\n"
+                           "undone T20\n"
+                           "figures 1 1 0 0 2 301 0 501 501 501 501 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 "
+                           "3 3 3 3 3\n"
+                           "end\n",
+                           k501, 2,
+                           [](Match& m) {
+                               m.throw_dart(Dart::treble(20));
+                               m.undo();
+                           }},
+        EarlierReleaseCase{"301After501OnlyAChangeOfTurn",
+                           "Quendel saved game\n"
+                           "version 1\n"
+                           "game 301 2\n"
+                           "setup 301 2\n"
+                           "done change\n"
+                           "undone\n"
+                           "figures 2 1 0 0 2 501 0 301 301 301 301 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 "
+                           "3 3 3 3 3\n"
+                           "end\n",
+                           k301, 2, [](Match& m) { m.change_player(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where it counts for nothing, the score a bust goes back to is still a score some game leaves.
+TEST_F(SavedGameTest, AFigureThatCountsForNothingIsStillChecked) {
+    start(kCricket, 2);
+    single_then_treble(match);
+    const std::string good = write_saved_game(match, kSetup);
+    for (const char* value : {"0", "1", "301", "501"}) {
+        Match read(screen);
+        EXPECT_TRUE(read_saved_game(edited(good, set_word("figures", 6, value)), read).has_value()) << value;
+    }
+    for (const char* value : {"-1", "502", "30000", "x"}) {
+        Match read(screen);
+        EXPECT_FALSE(read_saved_game(edited(good, set_word("figures", 6, value)), read).has_value()) << value;
+    }
+}
 
 TEST(DartShortNames, ReadBackEveryDart) {
     std::vector<Dart> darts{Dart::bull(), Dart::double_bull(), Dart::miss()};

@@ -168,12 +168,8 @@ TEST_F(TurnsTest, NewGameAfterAFinishedOneStartsClean) {
     RecordingScreen other_screen;
     Match fresh(other_screen);
     fresh.begin_game(kCricket, 2);
-    MatchState expected = fresh.state();
-    // These three are written before they are read and so are not reset by a new game.
-    expected.hit_num = s().hit_num;
-    expected.hit_mult = s().hit_mult;
-    expected.turn_start_score = s().turn_start_score;
-    EXPECT_EQ(s(), expected);
+    // Nothing of the last game stays, not even what the rules write before they read it.
+    EXPECT_EQ(s(), fresh.state());
 }
 
 }  // namespace
