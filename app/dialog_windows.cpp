@@ -36,7 +36,13 @@ void DialogWindows::show_about() {
     about_->show();
 }
 
-void DialogWindows::close_all() {
+bool DialogWindows::about_shown() const { return about_ && about_->isVisible(); }
+
+void DialogWindows::close_about() {
     if (about_) about_->close();
+}
+
+void DialogWindows::close_all() {
+    close_about();
     close_player_change();
 }

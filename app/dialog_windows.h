@@ -25,6 +25,8 @@ public:
     void open_player_change(int team) override;
     void close_player_change() override;
     void show_about() override;
+    bool about_shown() const override;
+    void close_about() override;
     void close_all() override;
 
     PChange* player_change_dialog() const { return pchange_.get(); }

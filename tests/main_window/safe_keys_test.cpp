@@ -29,6 +29,7 @@ class KeyAfterContinue : public SafeKeys, public ::testing::WithParamInterface<K
 
 TEST_P(KeyAfterContinue, DoesOnlyWhatItSays) {
     const KeyCase& c = GetParam();
+    click_about_ok();  // while it is up, the panels' keys close it
     start("three_0_1", 2);
     hit(20, 2);
     if (c.after_f5) key(Qt::Key_F5);
@@ -70,12 +71,76 @@ TEST_F(SafeKeys, NoButtonOfPlayTakesTheFocus) {
 }
 
 TEST_F(SafeKeys, ReturnStartsTheFirstGameAndEscapeWithNoGameKeepsTheSetup) {
+    click_about_ok();
     key(Qt::Key_Escape);
     EXPECT_TRUE(control("input_val")->isVisible()) << "there is no game to go back to";
     key(Qt::Key_Return);
     EXPECT_FALSE(control("input_val")->isVisible());
     EXPECT_EQ(quendel::game_name(state().game_type), "CRICKET");
     EXPECT_EQ(state().team_count, 2);
+}
+
+// At start the About window stands over the setup panels: the key that closes it does only that,
+// whichever of the two windows has the keyboard.
+struct AboutKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool to_the_about_window;  // else to the main window, active behind it
+};
+void PrintTo(const AboutKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyWithTheAboutWindowUp : public SafeKeys, public ::testing::WithParamInterface<AboutKeyCase> {};
+
+TEST_P(KeyWithTheAboutWindowUp, ClosesItAndStartsNoGame) {
+    const AboutKeyCase& c = GetParam();
+    ASSERT_TRUE(about_shown()) << "the About window is up at start";
+    QWidget* target = c.to_the_about_window ? static_cast<QWidget*>(dialogs().about_window()) : window;
+    QTest::keyClick(target, c.key, c.modifiers);
+    EXPECT_FALSE(about_shown());
+    EXPECT_FALSE(state().game_on) << "no game started behind it";
+    EXPECT_TRUE(control("input_val")->isVisible());
+    EXPECT_TRUE(control("Players")->isVisible());
+
+    // With the About window gone the panels have their keys again.
+    activate();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(state().game_on);
+    EXPECT_FALSE(control("input_val")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyWithTheAboutWindowUp,
+    ::testing::Values(AboutKeyCase{"ReturnInTheMainWindow", Qt::Key_Return, Qt::NoModifier, false},
+                      AboutKeyCase{"KeypadEnterInTheMainWindow", Qt::Key_Enter, Qt::KeypadModifier, false},
+                      AboutKeyCase{"EscapeInTheMainWindow", Qt::Key_Escape, Qt::NoModifier, false},
+                      AboutKeyCase{"ReturnInTheAboutWindow", Qt::Key_Return, Qt::NoModifier, true},
+                      AboutKeyCase{"EnterInTheAboutWindow", Qt::Key_Enter, Qt::KeypadModifier, true},
+                      AboutKeyCase{"EscapeInTheAboutWindow", Qt::Key_Escape, Qt::NoModifier, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opened again over the panels during a game, the About window takes the panels' keys the same
+// way, and the game stays as it was.
+TEST_F(SafeKeys, TheAboutWindowOverThePanelsOfAGameTakesReturnAndEscape) {
+    start("three_0_1", 2);
+    hit(20, 2);
+    key(Qt::Key_F5);
+    key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(about_shown());
+    activate();
+    const quendel::MatchState before = state();
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return}) {
+        key(k);
+        EXPECT_FALSE(about_shown());
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(control("input_val")->isVisible());
+        key(Qt::Key_A, Qt::ControlModifier);
+        activate();
+    }
+    key(Qt::Key_Escape);  // closes the About window
+    key(Qt::Key_Escape);  // back to the game
+    EXPECT_FALSE(control("input_val")->isVisible());
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(SafeKeys, UndoAndRedoNameTheirStep) {

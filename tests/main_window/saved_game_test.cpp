@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFile>
 
+#include "main_window/resume_line.h"
+#include "../dialogs/label_fit.h"
 #include "window_fixture.h"
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 class SavedGame : public WindowTest {
 protected:
     QAction* resume() const { return window->findChild<QAction*>("Resume_game"); }
+    QLabel* resume_line() const { return control<QLabel>("resume_line"); }
 
     // Everything a player sees of the game, and what undo would do.
     struct Seen {
@@ -99,6 +102,122 @@ INSTANTIATE_TEST_SUITE_P(
                      t.key(Qt::Key_Z, Qt::ControlModifier);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A game after a game of another kind, ended by a crash or by Exit, comes back like any other.
+struct ChangeOfGameCase {
+    const char* name;
+    const char* earlier_option;
+    const char* later_option;
+    int later_teams;
+    bool clean_exit;  // F9 and yes; else the program is gone without a word
+};
+void PrintTo(const ChangeOfGameCase& c, std::ostream* os) { *os << c.name; }
+
+class ResumeAfterAChangeOfGame : public SavedGame, public ::testing::WithParamInterface<ChangeOfGameCase> {};
+
+TEST_P(ResumeAfterAChangeOfGame, BringsBackTheLaterGame) {
+    const ChangeOfGameCase& c = GetParam();
+    start(c.earlier_option, 2);
+    for (int dart = 0; dart < 3; ++dart) hit(20, 2);
+    key(Qt::Key_F5);
+    start(c.later_option, c.later_teams);
+    hit(20, 0);
+    hit(20, 2);
+    const Seen before = seen();
+    if (c.clean_exit) {
+        key(Qt::Key_F9);
+        ASSERT_EQ(notifier.questions.size(), 1u);
+    }
+    open_program();
+    ASSERT_TRUE(resume()->isEnabled()) << "the saved game is offered";
+    EXPECT_TRUE(resume_line()->isVisible());
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ResumeAfterAChangeOfGame,
+    ::testing::Values(ChangeOfGameCase{"CricketAfter501", "five_0_1", "cricket_choice", 2, false},
+                      ChangeOfGameCase{"FourTeamCricketAfter501AndExit", "five_0_1", "cricket_choice", 4, true},
+                      ChangeOfGameCase{"301AfterCricket", "cricket_choice", "three_0_1", 3, false},
+                      ChangeOfGameCase{"501After301AndExit", "three_0_1", "five_0_1", 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// While an unfinished game can be resumed, a line under the setup panels says which, and Ctrl+R
+// brings it back.
+TEST_F(SavedGame, TheSetupPanelsSayWhichGameCanBeResumed) {
+    EXPECT_FALSE(resume_line()->isVisible()) << "nothing saved on the first start";
+    start("five_0_1", 2);
+    for (int turn = 0; turn < 7; ++turn) key(Qt::Key_F8);  // round 4, team 2 to throw
+    hit(5, 0);
+    const Seen before = seen();
+    EXPECT_FALSE(resume_line()->isVisible());
+
+    open_program();
+    ASSERT_TRUE(resume_line()->isVisible());
+    EXPECT_EQ(resume_line()->text(), "Resume: 501, Team 2 to throw, round 4 \u2014 File > Resume Game, or Ctrl+R");
+    EXPECT_TRUE(text_fits(*resume_line()));
+
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(seen(), before);
+    EXPECT_FALSE(resume_line()->isVisible());
+    key(Qt::Key_F5);
+    EXPECT_FALSE(resume_line()->isVisible()) << "the game on the board is the saved one";
+}
+
+TEST_F(SavedGame, TheResumeLineGoesAtTheNewGamesFirstDart) {
+    start("cricket_choice", 3);
+    hit(19, 1);
+    key(Qt::Key_F8);
+    open_program();
+    ASSERT_TRUE(resume_line()->isVisible());
+    EXPECT_EQ(resume_line()->text(), "Resume: Cricket, Team 2 to throw, round 1 \u2014 File > Resume Game, or Ctrl+R");
+
+    start("three_0_1", 2);
+    EXPECT_FALSE(resume_line()->isVisible()) << "it goes with the panels";
+    key(Qt::Key_F5);
+    EXPECT_TRUE(resume_line()->isVisible()) << "nothing done yet in the new game";
+    key(Qt::Key_Escape);
+    hit(20, 0);
+    key(Qt::Key_F5);
+    EXPECT_FALSE(resume_line()->isVisible());
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(quendel::game_name(state().game_type), "301") << "nothing to resume: the game goes on";
+}
+
+TEST_F(SavedGame, NoResumeLineForAFileThatCannotBeUsed) {
+    for (const QByteArray& bad : {QByteArray("not a saved game at all\n"),
+                                  QByteArray("Quendel saved game\nversion 1\ngame 301 2\n")}) {
+        write_file(bad);
+        open_program();
+        EXPECT_FALSE(resume_line()->isVisible()) << bad.toStdString();
+    }
+}
+
+// The line stands on the scoreboard box, under the panels, clear of every other control, and the
+// longest game it can name fits in it.
+TEST_F(SavedGame, TheResumeLineCoversNoControlAndFits) {
+    const QRect line = resume_line()->geometry();
+    EXPECT_EQ(line, twips_rect(layout::kResumeLine));
+    EXPECT_EQ(resume_line()->parentWidget(), window->centralWidget());
+    EXPECT_TRUE(control("display")->geometry().contains(line)) << "it lies on the scoreboard box";
+    for (const layout::Placement& placed : layout::placements()) {
+        if (placed.name == "display") continue;
+        const std::optional<TwipsRect> at = layout::in_client_area(placed.name);
+        ASSERT_TRUE(at) << placed.name;
+        EXPECT_FALSE(line.intersects(twips_rect(*at))) << placed.name;
+    }
+    EXPECT_FALSE(line.intersects(control("entry_strip")->geometry()));
+
+    quendel::MatchState longest;
+    longest.game_type = quendel::GameType::Cricket;
+    longest.team4_name = "Team 4";
+    longest.cur_team = 4;
+    longest.round_no = 999;
+    resume_line()->setText(resume_line_text(longest));
+    EXPECT_TRUE(text_fits(*resume_line())) << resume_line()->text().toStdString();
+}
 
 TEST_F(SavedGame, AWonGameIsNotOffered) {
     start("three_0_1", 2);

@@ -139,6 +139,7 @@ TEST_F(TypedEntryTest, TypingNeedsNoClickAndLeavesEveryShortcutToTheMenus) {
 // Return and Escape belong to the entry line while it holds text, and to the setup panels
 // (Continue, back to the game) only while it is empty.
 TEST_F(TypedEntryTest, ReturnAndEscapeGoToTheSetupPanelsOnlyWhileTheLineIsEmpty) {
+    click_about_ok();  // while the About window is up, the panels' keys close it
     ASSERT_TRUE(control("input_val")->isVisible());
     type("5");
     press(Qt::Key_Return);  // refused: no game yet

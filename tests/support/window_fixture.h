@@ -124,6 +124,15 @@ public:
 
     const quendel::MatchState& state() const { return window->match().state(); }
 
+    // Whether the About window is on view; OK on it, as the players close it.
+    bool about_shown() const { return dialogs().about_window() && dialogs().about_window()->isVisible(); }
+    void click_about_ok() {
+        ASSERT_TRUE(about_shown());
+        QTest::mouseClick(dialogs().about_window()->findChild<QPushButton*>("About_OK"), Qt::LeftButton);
+        ASSERT_FALSE(about_shown());
+        activate();
+    }
+
     QTemporaryDir data_folder;
     QuietNotifier notifier;
     std::unique_ptr<Program> program;

@@ -13,6 +13,9 @@ public:
     // Creates the About window if there is none (its load handler comes back through the main
     // window's about_Click), places it and shows it without blocking.
     virtual void show_about() = 0;
+    // Whether the About window is on view, and closing it as its close button does.
+    virtual bool about_shown() const = 0;
+    virtual void close_about() = 0;
     // Closes every one of them, as the program ends.
     virtual void close_all() = 0;
 };

@@ -1,5 +1,6 @@
 #include "about_varnel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -61,6 +62,15 @@ void AboutVarnel::load() {
 void AboutVarnel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     QTimer::singleShot(0, this, [this] { raise(); });
+}
+
+void AboutVarnel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: ok_clicked(); break;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 void AboutVarnel::ok_clicked() {

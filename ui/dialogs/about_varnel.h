@@ -19,6 +19,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Return, Enter and Escape are OK, as people close a splash.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ok_clicked();

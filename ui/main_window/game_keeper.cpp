@@ -7,7 +7,7 @@
 
 GameKeeper::GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window)
     : QObject(window), match_(match), file_(file), writer_(file), notifier_(notifier), window_(window) {
-    can_resume_ = file_holds_unfinished_game();
+    offered_ = unfinished_game_in_file();
     connect(&writer_, &SavedGameWriter::written, this, &GameKeeper::written);
 }
 
@@ -16,7 +16,7 @@ void GameKeeper::save(const quendel::SetupChoice& setup) {
     if (match_.history().empty() && match_.undone().empty()) return;
     writer_.write(quendel::write_saved_game(match_, setup));
     board_game_in_file_ = true;
-    set_can_resume(false);
+    set_offer(std::nullopt);
 }
 
 void GameKeeper::written(bool ok, const QString& error) {
@@ -35,7 +35,7 @@ void GameKeeper::flush() {
 
 void GameKeeper::new_game_started() {
     board_game_in_file_ = false;
-    set_can_resume(file_holds_unfinished_game());
+    set_offer(unfinished_game_in_file());
 }
 
 std::optional<quendel::SetupChoice> GameKeeper::read_unfinished_game(quendel::Match& into) {
@@ -53,24 +53,25 @@ std::optional<quendel::SetupChoice> GameKeeper::read_unfinished_game(quendel::Ma
 std::optional<quendel::SetupChoice> GameKeeper::resume() {
     const std::optional<quendel::SetupChoice> setup = read_unfinished_game(match_);
     if (!setup) {
-        set_can_resume(false);
+        set_offer(std::nullopt);
         notifier_.inform(window_, "The saved game could not be read.");
         return std::nullopt;
     }
     board_game_in_file_ = true;
-    set_can_resume(false);
+    set_offer(std::nullopt);
     return setup;
 }
 
-bool GameKeeper::file_holds_unfinished_game() {
-    if (board_game_in_file_) return false;
+std::optional<quendel::MatchState> GameKeeper::unfinished_game_in_file() {
+    if (board_game_in_file_) return std::nullopt;
     quendel::QuietScreen none;
     quendel::Match looked_at(none);
-    return read_unfinished_game(looked_at).has_value();
+    if (!read_unfinished_game(looked_at)) return std::nullopt;
+    return looked_at.state();
 }
 
-void GameKeeper::set_can_resume(bool can_resume) {
-    if (can_resume == can_resume_) return;
-    can_resume_ = can_resume;
-    emit can_resume_changed(can_resume_);
+void GameKeeper::set_offer(std::optional<quendel::MatchState> offered) {
+    if (offered == offered_) return;
+    offered_ = std::move(offered);
+    emit can_resume_changed(can_resume());
 }

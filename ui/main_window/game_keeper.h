@@ -34,17 +34,20 @@ public:
     std::optional<quendel::SetupChoice> resume();
 
     // An unfinished game is saved that is not the one on the board.
-    bool can_resume() const { return can_resume_; }
+    bool can_resume() const { return offered_.has_value(); }
+    // That game as it stands, while there is one.
+    const std::optional<quendel::MatchState>& offered_game() const { return offered_; }
 
 signals:
+    // Whenever the offer changes: a game can be resumed or not, or another one.
     void can_resume_changed(bool can_resume);
 
 private:
-    bool file_holds_unfinished_game();
+    std::optional<quendel::MatchState> unfinished_game_in_file();
     // The unfinished game in the file, read into `into` (left as it was when there is none).
     std::optional<quendel::SetupChoice> read_unfinished_game(quendel::Match& into);
     void written(bool ok, const QString& error);
-    void set_can_resume(bool can_resume);
+    void set_offer(std::optional<quendel::MatchState> offered);
 
     quendel::Match& match_;
     SavedGameFile file_;
@@ -53,5 +56,5 @@ private:
     QWidget* window_;
     bool board_game_in_file_ = false;
     bool failure_told_ = false;
-    bool can_resume_ = false;
+    std::optional<quendel::MatchState> offered_;
 };

@@ -42,7 +42,7 @@ MainMenus create_menus(QMainWindow* window) {
     MainMenus menus;
     QMenu* file = make_menu(bar, "New", "&File");
     menus.new_game = make_command(window, file, "New_game", "&New", {QKeySequence(Qt::Key_F5)});
-    menus.resume = make_command(window, file, "Resume_game", "&Resume Game", {});
+    menus.resume = make_command(window, file, "Resume_game", "&Resume Game", {QKeySequence(Qt::CTRL | Qt::Key_R)});
     menus.resume->setEnabled(false);
     menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});

@@ -6,6 +6,7 @@
 
 #include "common/units.h"
 #include "main_window/layout.h"
+#include "main_window/resume_line.h"
 #include "match_state.h"
 
 namespace {
@@ -64,14 +65,21 @@ void SetupPanels::choose(quendel::GameType game_type, int team_count) const {
     two_play[std::clamp(team_count, 2, 4) - 2]->setChecked(true);
 }
 
+void SetupPanels::offer_resume(const QString& line) const {
+    resume_line->setText(line);
+    resume_line->setVisible(!line.isEmpty() && !input_val->isHidden());
+}
+
 void SetupPanels::show() const {
     input_val->show();
     players->show();
+    resume_line->setVisible(!resume_line->text().isEmpty());
 }
 
 void SetupPanels::hide() const {
     players->hide();
     input_val->hide();
+    resume_line->hide();
 }
 
 SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
@@ -98,5 +106,6 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
                                              QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
     }
     panels.two_play[0]->setChecked(true);
+    panels.resume_line = create_resume_line(client);
     return panels;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,13 +20,16 @@ struct SetupPanels {
     QPushButton* continue_button = nullptr;
     QFrame* players = nullptr;
     std::array<QRadioButton*, 3> two_play{};
+    QLabel* resume_line = nullptr;  // on view with the panels while a saved game can be resumed
 
     quendel::GameType chosen_game_type() const;
     int chosen_team_count() const;
     // Selects the options of a game and a number of teams.
     void choose(quendel::GameType game_type, int team_count) const;
-    void show() const;  // `input_val`, then `Players`
-    void hide() const;  // `Players`, then `input_val`
+    // Says which saved game can be resumed; an empty text: none.
+    void offer_resume(const QString& line) const;
+    void show() const;  // `input_val`, then `Players` (and the resume line, if there is one)
+    void hide() const;  // `Players`, then `input_val` (and the resume line)
 };
 
 // Creates both panels hidden, with Cricket and 2 teams selected.

@@ -16,6 +16,7 @@
 #include "main_window/fast_entry.h"
 #include "main_window/game_keeper.h"
 #include "main_window/layout.h"
+#include "main_window/resume_line.h"
 #include "main_window/window_fit.h"
 
 namespace {
@@ -46,7 +47,7 @@ Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, const QString& sav
     set_up_timer(timer2_, "Timer2", kPlayerChangeOpenMs);
     set_up_timer(timer3_, "Timer3", kPlayerChangeCloseMs);
     keeper_ = new GameKeeper(match_, SavedGameFile(saved_game_path), notifier_, this);
-    menus_.resume->setEnabled(keeper_->can_resume());
+    show_resume_offer();
     connect_commands();
     place_on_screen();
 }
@@ -98,11 +99,18 @@ void Varnel::create_controls() {
 void Varnel::connect_commands() {
     connect(setup_.continue_button, &QPushButton::clicked, this, &Varnel::continue_click);
     connect(play_chg_, &QPushButton::clicked, this, &Varnel::change_player);
-    connect(continue_key_, &QAction::triggered, this, &Varnel::continue_click);
-    connect(leave_setup_key_, &QAction::triggered, this, &Varnel::hide_setup);
+    // While the About window is up, as at start, the keys close it and do nothing else.
+    connect(continue_key_, &QAction::triggered, this, [this] {
+        if (side_windows_.about_shown()) return side_windows_.close_about();
+        continue_click();
+    });
+    connect(leave_setup_key_, &QAction::triggered, this, [this] {
+        if (side_windows_.about_shown()) return side_windows_.close_about();
+        if (match_.state().game_on) hide_setup();
+    });
     connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
     connect(menus_.resume, &QAction::triggered, this, &Varnel::resume_game);
-    connect(keeper_, &GameKeeper::can_resume_changed, menus_.resume, &QAction::setEnabled);
+    connect(keeper_, &GameKeeper::can_resume_changed, this, &Varnel::show_resume_offer);
     connect(this, &Varnel::match_changed, this, &Varnel::after_action);
     connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
     connect(menus_.quit, &QAction::triggered, this, &Varnel::confirmed_quit);
@@ -157,8 +165,8 @@ void Varnel::new_game_click() { show_setup(); }
 void Varnel::show_setup() {
     setup_.show();
     continue_key_->setEnabled(true);
-    // Escape goes back to a game there is.
-    leave_setup_key_->setEnabled(match_.state().game_on);
+    // Escape goes back to a game there is (or closes the About window).
+    leave_setup_key_->setEnabled(true);
 }
 
 void Varnel::hide_setup() {
@@ -189,6 +197,13 @@ void Varnel::resume_game() {
 }
 
 void Varnel::wait_for_saved_game() { keeper_->flush(); }
+
+// The File menu and the setup panels both offer the saved game while there is one.
+void Varnel::show_resume_offer() {
+    const std::optional<quendel::MatchState>& offered = keeper_->offered_game();
+    menus_.resume->setEnabled(offered.has_value());
+    setup_.offer_resume(offered ? resume_line_text(*offered) : QString());
+}
 
 quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
 

@@ -72,6 +72,7 @@ private:
     void connect_commands();
     void place_on_screen();
     void hide_setup();
+    void show_resume_offer();
     void after_action();
     void close_player_change_now();
     quendel::SetupChoice setup_choice() const;

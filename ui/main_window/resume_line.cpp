@@ -1,0 +1,38 @@
+#include "main_window/resume_line.h"
+
+#include <QLabel>
+
+#include "common/units.h"
+#include "main_window/layout.h"
+
+namespace {
+
+// The game as the setup panels' options call it.
+QString game_caption(quendel::GameType game) {
+    return game == quendel::GameType::Cricket ? QString("Cricket") : QString::fromStdString(quendel::game_name(game));
+}
+
+}  // namespace
+
+QString resume_line_text(const quendel::MatchState& saved) {
+    return QString("Resume: %1, %2 to throw, round %3 \u2014 File > Resume Game, or Ctrl+R")
+        .arg(game_caption(saved.game_type), QString::fromStdString(saved.team_name(saved.cur_team)))
+        .arg(saved.round_no);
+}
+
+QLabel* create_resume_line(QWidget* client) {
+    auto* line = new QLabel(client);
+    line->setObjectName("resume_line");
+    line->setGeometry(twips_rect(layout::kResumeLine));
+    // Framed as the panels above it, so that it reads as one of them and hides what lies behind.
+    line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setLineWidth(1);
+    line->setAutoFillBackground(true);
+    line->setMargin(3);
+    line->setFont(ui_font(Face::Arial, 8.25, false));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The box is narrower than the sentence; it breaks into rows rather than being cut.
+    line->setWordWrap(true);
+    line->hide();
+    return line;
+}
