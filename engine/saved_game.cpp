@@ -40,10 +40,10 @@ std::optional<int> to_int(std::string_view text) {
     return value;
 }
 
-// The figures a saved game states about where its actions lead: what the scoreboard shows.
-// Index 5 is the score a bust goes back to.
+// Where figures_of puts the score a bust goes back to.
 constexpr std::size_t kTurnStartFigure = 5;
 
+// The figures a saved game states about where its actions lead: what the scoreboard shows.
 std::vector<int> figures_of(const MatchState& s) {
     std::vector<int> figures{s.cur_team, s.round_no,         s.dart_no,     s.game_done ? 1 : 0,
                              s.team_count, s.turn_start_score, s.high_score};

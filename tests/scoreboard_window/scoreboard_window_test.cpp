@@ -350,6 +350,9 @@ TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhe
     ASSERT_NE(scoreboard(), nullptr);
     activate();
     EXPECT_TRUE(scoreboard()->isFullScreen());
+    // Typed in the scoreboard window, which has the keyboard: with the main window active the
+    // Escape would close the About window that stands there since the start.
+    QApplication::setActiveWindow(scoreboard());
     QTest::keyClick(scoreboard(), Qt::Key_Escape);
     EXPECT_EQ(scoreboard()->geometry(), placed) << "back to where it stood";
 
