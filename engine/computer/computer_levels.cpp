@@ -1,0 +1,25 @@
+#include "computer/computer_levels.h"
+
+#include <algorithm>
+
+namespace quendel {
+
+// From a beginner (about 25) to close to a professional (about 95) in even steps.
+const std::array<ComputerLevel, kComputerLevels> kComputerLevelTable = {{
+    {1, 34.8, 25.0},
+    {2, 25.2, 33.75},
+    {3, 19.5, 42.5},
+    {4, 15.9, 51.25},
+    {5, 13.4, 60.0},
+    {6, 11.3, 68.75},
+    {7, 9.8, 77.5},
+    {8, 8.3, 86.25},
+    {9, 7.0, 95.0},
+}};
+
+double computer_spread_mm(int level) {
+    const int clamped = std::clamp(level, 1, kComputerLevels);
+    return kComputerLevelTable[static_cast<std::size_t>(clamped - 1)].spread_mm;
+}
+
+}  // namespace quendel
