@@ -11,6 +11,7 @@ namespace quendel {
 namespace {
 
 constexpr int kHighestScore = 501;
+constexpr int kHighestFinish = 170;  // the most three darts finish under a double out
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Every dart that scores, in the order ties are broken: trebles from 20 down (the scoring aim
@@ -26,22 +27,26 @@ std::vector<Dart> aim_order() {
 }
 
 // What aiming at a dart costs beyond the dart itself, for its size: the fat single nothing, the
-// narrow rings and the bulls more.
+// narrow rings more, the small bulls most (nobody scores on the bull when the treble 20 is there).
 double aim_cost(const Dart& dart) {
     switch (dart.segment) {
         case Dart::Segment::Treble: return 0.3;
-        case Dart::Segment::Bull: return 0.4;
         case Dart::Segment::Double: return 0.5;
-        case Dart::Segment::DoubleBull: return 0.6;
+        case Dart::Segment::Bull: return 0.8;
+        case Dart::Segment::DoubleBull: return 1.0;
         default: return 0.0;
     }
 }
 
-// The doubles players favour to finish on: those that halve into more doubles after a single
-// falls short (32, 16, 8), then the top of the board; listed by number, most favoured first.
-double finish_cost(const Dart& dart) {
+// What the dart that ends the leg costs. Under a straight out it is any dart, costed by its size.
+// Otherwise the doubles players favour to finish on come first: those that halve into more doubles
+// after a single falls short (32, 16, 8), then the top of the board (listed by number, most
+// favoured first); the bull is the last resort, cheaper only than two darts; a treble under a
+// master out costs a little more than a double.
+double finish_cost(const Dart& dart, OutRule out) {
+    if (out == OutRule::Straight) return aim_cost(dart);
     if (dart.segment == Dart::Segment::DoubleBull) return 0.9;
-    if (dart.segment != Dart::Segment::Double) return aim_cost(dart) + (dart.multiplier() == 3 ? 0.2 : 0.0);
+    if (dart.segment != Dart::Segment::Double) return aim_cost(dart) + 0.2;
     static constexpr std::array<int, 20> kFavoured = {16, 20, 8, 4, 12, 18, 10, 2, 6, 14,
                                                       9, 17, 19, 15, 13, 5, 11, 7, 3, 1};
     for (std::size_t rank = 0; rank < kFavoured.size(); ++rank) {
@@ -77,11 +82,15 @@ Plans make_plans(OutRule out) {
                 double finish_here = kNever;
                 double any_here = kNever;
                 if (leave == 0) {
-                    if (finishes_under(dart, out)) finish_here = any_here = 1 + finish_cost(dart);
+                    if (finishes_under(dart, out)) finish_here = any_here = 1 + finish_cost(dart, out);
                 } else if (leave > 0 && playable(leave, out)) {
                     const auto rest = static_cast<std::size_t>(leave);
                     if (k > 1) finish_here = 1 + aim_cost(dart) + plans.finish[rest][static_cast<std::size_t>(k - 1)].cost;
-                    any_here = 1 + aim_cost(dart) + plans.any[rest][static_cast<std::size_t>(k > 1 ? k - 1 : 3)].cost;
+                    // Counting darts alone, a single can be as good as the treble far from the
+                    // end; a player scores on the trebles there and sets up only within reach.
+                    if (score <= kHighestFinish || dart.segment == Dart::Segment::Treble) {
+                        any_here = 1 + aim_cost(dart) + plans.any[rest][static_cast<std::size_t>(k > 1 ? k - 1 : 3)].cost;
+                    }
                 }
                 if (finish_here < finish.cost) finish = {finish_here, dart};
                 if (any_here < any.cost) any = {any_here, dart};
