@@ -23,7 +23,7 @@ const QColor kGreen(18, 138, 64);
 const QColor kSurround(8, 8, 8);
 const QColor kWire(196, 196, 204);
 
-constexpr double kSegmentDegrees = 18.0;
+constexpr double kSegmentDegrees = quendel::board_layout::kSegmentDegrees;
 
 // Where a slot's segment begins: each spans 18 degrees centred on its number.
 double segment_start(std::size_t slot) { return static_cast<double>(slot) * kSegmentDegrees - kSegmentDegrees / 2; }

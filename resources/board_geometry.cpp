@@ -28,10 +28,8 @@ Spot spot_at(double x, double y) {
     if (r <= kRadii.bull) return {0, Ring::Bull};
     if (r > kRadii.double_outer) return {0, Ring::Outside};
     // Angle clockwise from straight up; each segment spans 18 degrees centred on its number.
-    double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
-    if (degrees < 0) degrees += 360.0;
-    const int slot = static_cast<int>(std::floor((degrees + 9.0) / 18.0)) % 20;
-    const int number = kSegmentOrder[slot];
+    const double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
+    const int number = kSegmentOrder[static_cast<std::size_t>(quendel::board_layout::slot_at(degrees))];
     if (r <= kRadii.triple_inner) return {number, Ring::InnerSingle};
     if (r <= kRadii.triple_outer) return {number, Ring::Triple};
     if (r <= kRadii.double_inner) return {number, Ring::OuterSingle};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board_layout.h"
+
 // The one description of the board's shape: the order of the numbers and the radii of the
 // rings, in logical pixels from the centre of the 425 x 425 picture. The hit targets of the
 // main window lie over these rings, so the rings are sized to the targets, not to tournament
@@ -11,9 +13,8 @@ namespace board {
 inline constexpr int kPictureSize = 425;
 inline constexpr double kCentre = 212.5;
 
-// Clockwise from the top.
-inline constexpr std::array<int, 20> kSegmentOrder = {20, 1, 18, 4, 13, 6, 10, 15, 2, 17,
-                                                      3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
+// Clockwise from the top; the same face as every board of the program.
+inline constexpr const std::array<int, 20>& kSegmentOrder = quendel::board_layout::kSegmentOrder;
 
 enum class Ring { DoubleBull, Bull, InnerSingle, Triple, OuterSingle, Double, Outside };
 
