@@ -1,0 +1,305 @@
+// The match summary in-process: the figures of scripted matches as the window shows them, its
+// buttons and keys, and nothing cut off even with four teams of long names. With
+// QUENDEL_SHOT_DIR set, each window shown is also saved there as a PNG to look at; with
+// QUENDEL_SHOT_HOLD_MS set it stays on the screen that long, to be seen in a real X window
+// (QT_QPA_PLATFORM=xcb, as the tests start on the offscreen platform otherwise).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+
+#include "match_summary/match_summary.h"
+#include "match_summary/summary_table.h"
+#include "scripted_match.h"
+
+namespace {
+
+using namespace quendel;
+using quendel::testing::anna_v_ben;
+using quendel::testing::countdown_visit;
+using quendel::testing::leg;
+using quendel::testing::VisitEnd;
+
+template <typename T>
+T* child(const QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QTableWidget* table(const QWidget& window) { return child<QTableWidget>(window, "summary_table"); }
+
+// The table as shown: each row's heading with its cells, and the column headings.
+std::map<QString, QStringList> shown_rows(const QWidget& window) {
+    QTableWidget* t = table(window);
+    std::map<QString, QStringList> rows;
+    for (int row = 0; row < t->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < t->columnCount(); ++column) cells << t->item(row, column)->text();
+        rows[t->verticalHeaderItem(row)->text()] = cells;
+    }
+    return rows;
+}
+
+QStringList shown_teams(const QWidget& window) {
+    QTableWidget* t = table(window);
+    QStringList teams;
+    for (int column = 0; column < t->columnCount(); ++column) {
+        teams << t->horizontalHeaderItem(column)->data(Qt::AccessibleTextRole).toString();
+    }
+    return teams;
+}
+
+void show_and_shoot(QWidget& window, const QString& name) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString dir = qEnvironmentVariable("QUENDEL_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window.grab().save(QDir(dir).filePath(name + ".png"));
+    }
+    const int hold = qEnvironmentVariableIntValue("QUENDEL_SHOT_HOLD_MS");
+    if (hold > 0) QTest::qWait(hold);
+}
+
+const QString kDash = QStringLiteral("\u2013");
+
+TEST(MatchSummary, ShowsTheResultAndTheFiguresOfAScriptedMatch) {
+    const MatchRecord record = anna_v_ben();
+    MatchSummary summary(record, match_figures(record));
+    show_and_shoot(summary, "summary-301-double-out");
+
+    EXPECT_EQ(summary.windowTitle(), "Match Summary");
+    EXPECT_EQ(child<QLabel>(summary, "summary_headline")->text(), "Anna wins the match");
+    EXPECT_EQ(child<QLabel>(summary, "summary_match")->text(), "301 \u00b7 double out \u00b7 first to 2 legs");
+    EXPECT_EQ(shown_teams(summary), (QStringList{"Anna", "Ben"}));
+    // Worked out by hand in the engine's statistics test: Anna 883 points in 27 darts, 863 in
+    // her first 24 (nine a leg at most), 2 legs in 8 darts at a finish; Ben 762 in 21, 1 in 3.
+    const std::map<QString, QStringList> expected{
+        {"Legs", {"2", "1"}},
+        {"Three-dart average", {"98.11", "108.86"}},
+        {"First-9 average", {"107.88", "108.86"}},
+        {"Checkout percentage", {"25.0% (2/8)", "33.3% (1/3)"}},
+        {"100+", {"2", "0"}},
+        {"140+", {"1", "1"}},
+        {"180", {"2", "2"}},
+        {"Highest finish", {"124", "20"}},
+        {"Fewest darts in a leg won", {"6", "9"}},
+        {"Marks per round", {kDash, kDash}},
+    };
+    EXPECT_EQ(shown_rows(summary), expected) << "no Sets row in a match without sets";
+    EXPECT_EQ(table(summary)->item(9, 0)->data(Qt::AccessibleTextRole).toString(), "none");
+}
+
+MatchRecord cricket_in_sets() {
+    MatchRecord record;
+    record.settings.game = GameType::Cricket;
+    record.settings.teams = 3;
+    record.settings.names = {"Anna", "Ben", "Cleo", "Team 4"};
+    record.settings.cricket = CricketVariant::CutThroat;
+    record.settings.legs_to_win_set = 1;
+    record.settings.sets_to_win_match = 2;
+    const Dart t20 = Dart::treble(20);
+    record.legs = {
+        leg(1, 1, 1, 3, {Visit{1, 0, {{t20, 0, 3}, {Dart::miss(), 0, 0}}}, Visit{2, 0, {{Dart::single(19), 0, 1}}},
+                         Visit{3, 0, {{t20, 0, 3}, {t20, 0, 3}, {t20, 0, 3}}, false, true}}),
+        leg(2, 1, 2, 3, {Visit{2, 0, {{Dart::miss(), 0, 0}}}, Visit{3, 0, {{Dart::double_bull(), 0, 2}}, false, true}}),
+    };
+    record.winner = 3;
+    return record;
+}
+
+TEST(MatchSummary, CricketInSetsShowsSetsAndMarksAndNoFiguresOfTheCountdownGames) {
+    const MatchRecord record = cricket_in_sets();
+    MatchSummary summary(record, match_figures(record));
+    show_and_shoot(summary, "summary-cricket-sets");
+
+    EXPECT_EQ(child<QLabel>(summary, "summary_headline")->text(), "Cleo wins the match");
+    EXPECT_EQ(child<QLabel>(summary, "summary_match")->text(),
+              "Cricket \u00b7 cut-throat \u00b7 first to 2 sets of 1 leg");
+    EXPECT_EQ(shown_teams(summary), (QStringList{"Anna", "Ben", "Cleo"}));
+    const QStringList none{kDash, kDash, kDash};
+    const std::map<QString, QStringList> expected{
+        {"Sets", {"0", "0", "2"}},
+        {"Legs", {"0", "0", "2"}},
+        {"Three-dart average", none},
+        {"First-9 average", none},
+        {"Checkout percentage", none},
+        {"100+", none},
+        {"140+", none},
+        {"180", none},
+        {"Highest finish", none},
+        {"Fewest darts in a leg won", {kDash, kDash, "1"}},
+        {"Marks per round", {"4.50", "1.50", "8.25"}},  // 3 in 2 darts, 1 in 2, 11 in 4
+    };
+    EXPECT_EQ(shown_rows(summary), expected);
+}
+
+TEST(MatchSummary, ButtonsSayWhatThePlayersChoseAndCloseTheWindow) {
+    const MatchRecord record = anna_v_ben();
+    struct Case {
+        const char* button;
+        int new_match, setup;
+    };
+    for (const Case& c : {Case{"summary_new_match", 1, 0}, Case{"summary_setup", 0, 1}, Case{"summary_close", 0, 0}}) {
+        SCOPED_TRACE(c.button);
+        MatchSummary summary(record, match_figures(record));
+        QSignalSpy new_match(&summary, &MatchSummary::new_match_requested);
+        QSignalSpy setup(&summary, &MatchSummary::setup_requested);
+        summary.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+        QTest::mouseClick(child<QPushButton>(summary, c.button), Qt::LeftButton);
+        EXPECT_EQ(new_match.count(), c.new_match);
+        EXPECT_EQ(setup.count(), c.setup);
+        EXPECT_FALSE(summary.isVisible());
+    }
+}
+
+TEST(MatchSummary, KeysReachEveryButtonAndEscapeCloses) {
+    const MatchRecord record = anna_v_ben();
+    MatchSummary summary(record, match_figures(record));
+    QSignalSpy new_match(&summary, &MatchSummary::new_match_requested);
+    QSignalSpy setup(&summary, &MatchSummary::setup_requested);
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
+
+    // The table, then the buttons in the order they stand.
+    QWidget* next = table(summary);
+    for (const char* name : {"summary_new_match", "summary_setup", "summary_close", "summary_table"}) {
+        next = next->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next->objectName(), name);
+    }
+    EXPECT_TRUE(child<QPushButton>(summary, "summary_new_match")->isDefault()) << "Return starts the next match";
+    EXPECT_EQ(child<QPushButton>(summary, "summary_new_match")->shortcut(), QKeySequence("Alt+N"));
+    EXPECT_EQ(child<QPushButton>(summary, "summary_setup")->shortcut(), QKeySequence("Alt+S"));
+    EXPECT_EQ(child<QPushButton>(summary, "summary_close")->shortcut(), QKeySequence("Alt+C"));
+
+    // An access key clicks its button as a click looks: pressed, and let go a moment later.
+    QTest::keyClick(&summary, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setup.count() == 1; }, 2000));
+    EXPECT_FALSE(summary.isVisible());
+
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_EQ(new_match.count(), 0);
+    EXPECT_EQ(setup.count(), 1) << "Escape only closes";
+}
+
+TEST(MatchSummary, EveryControlHasANameAScreenReaderReads) {
+    const MatchRecord record = anna_v_ben();
+    MatchSummary summary(record, match_figures(record));
+    for (QWidget* widget : summary.findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget) &&
+            !qobject_cast<QTableWidget*>(widget)) {
+            continue;
+        }
+        if (widget != table(summary) && table(summary)->isAncestorOf(widget)) continue;  // the table's own parts
+        EXPECT_FALSE(widget->objectName().isEmpty()) << widget->metaObject()->className();
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    }
+}
+
+// Four teams of 24-character names, the widest a name can be, in a long match of sets.
+MatchRecord four_long_names() {
+    MatchRecord record;
+    record.settings.game = GameType::Game501;
+    record.settings.teams = 4;
+    record.settings.names = {"WWWWWWWWWWWWWWWWWWWWWWWW", "Maximilian Oberhausener", "Anna-Katharina Bergstrom",
+                             "MMMMMMMMMMMMMMMMMMMMMMMM"};
+    record.settings.out = OutRule::Double;
+    record.settings.in = InRule::Master;
+    record.settings.legs_to_win_set = 11;
+    record.settings.sets_to_win_match = 7;
+    for (int set = 1; set <= 7; ++set) {
+        for (int number = 1; number <= 11; ++number) {
+            record.legs.push_back(leg(set, number, 1, 4, {countdown_visit(4, 170, {Dart::treble(20), Dart::treble(20),
+                                                                                 Dart::double_bull()},
+                                                                          VisitEnd::WonLeg)}));
+        }
+    }
+    record.winner = 4;
+    return record;
+}
+
+void expect_nothing_cut(const QWidget& window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+            EXPECT_GE(widget->height(), widget->sizeHint().height()) << widget->objectName().toStdString();
+        }
+        EXPECT_TRUE(window.rect().contains(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())))
+            << widget->objectName().toStdString() << " lies inside the window";
+    }
+    const QTableWidget* t = table(window);
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    EXPECT_EQ(t->verticalScrollBar()->maximum(), 0);
+    const QHeaderView* columns = t->horizontalHeader();
+    const QHeaderView* rows = t->verticalHeader();
+    // Each text measured on its own against the room its cell or heading has.
+    for (int column = 0; column < t->columnCount(); ++column) {
+        const QString name = t->horizontalHeaderItem(column)->text();
+        EXPECT_GE(t->columnWidth(column), columns->sectionSizeHint(column)) << "heading " << column;
+        const QStringList lines = name.split('\n');
+        for (const QString& line : lines) {
+            EXPECT_GT(t->columnWidth(column), QFontMetrics(columns->font()).horizontalAdvance(line)) << "heading " << column;
+        }
+        EXPECT_GE(columns->height(), QFontMetrics(columns->font()).lineSpacing() * lines.size()) << "heading " << column;
+        for (int row = 0; row < t->rowCount(); ++row) {
+            const QModelIndex cell = t->model()->index(row, column);
+            EXPECT_GE(t->columnWidth(column), t->sizeHintForIndex(cell).width()) << "cell " << row << ", " << column;
+            EXPECT_GE(t->rowHeight(row), t->sizeHintForIndex(cell).height()) << "cell " << row << ", " << column;
+            EXPECT_GT(t->columnWidth(column), t->fontMetrics().horizontalAdvance(t->item(row, column)->text()));
+        }
+    }
+    for (int row = 0; row < t->rowCount(); ++row) {
+        const QString heading = t->verticalHeaderItem(row)->text();
+        EXPECT_GT(rows->width(), QFontMetrics(rows->font()).horizontalAdvance(heading)) << "row heading " << row;
+        EXPECT_GE(t->rowHeight(row), rows->sectionSizeHint(row)) << "row heading " << row;
+    }
+    EXPECT_GE(t->viewport()->width(), columns->length());
+    EXPECT_GE(t->viewport()->height(), rows->length());
+}
+
+TEST(MatchSummary, NothingIsCutOffAtTheDefaultSize) {
+    for (const MatchRecord& record : {anna_v_ben(), cricket_in_sets(), four_long_names()}) {
+        SCOPED_TRACE(record.settings.teams);
+        MatchSummary summary(record, match_figures(record));
+        show_and_shoot(summary, QString("summary-%1-teams").arg(record.settings.teams));
+        expect_nothing_cut(summary);
+        EXPECT_GE(summary.width(), summary.sizeHint().width());
+        EXPECT_GE(summary.height(), summary.sizeHint().height());
+        EXPECT_LE(summary.width(), 1024) << "fits a small screen";
+        EXPECT_LE(summary.height(), 700);
+    }
+}
+
+TEST(MatchSummary, ShowingAnotherMatchFitsTheWindowToIt) {
+    const MatchRecord small = anna_v_ben();
+    const MatchRecord big = four_long_names();
+    MatchSummary summary(small, match_figures(small));
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    summary.show_match(big, match_figures(big));
+    QApplication::processEvents();
+    EXPECT_EQ(shown_teams(summary).size(), 4);
+    EXPECT_EQ(shown_rows(summary).at("Sets"), (QStringList{"0", "0", "0", "7"}));
+    EXPECT_EQ(shown_rows(summary).at("Legs"), (QStringList{"0", "0", "0", "77"}));
+    expect_nothing_cut(summary);
+}
+
+}  // namespace

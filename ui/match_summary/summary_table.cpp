@@ -1,0 +1,125 @@
+#include "summary_table.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "sets_and_legs.h"
+
+using quendel::Figure;
+using quendel::TeamFigures;
+
+namespace {
+
+QString decimal(std::optional<double> value) { return value ? QString::number(*value, 'f', 2) : kNoFigure; }
+
+QString count_or_none(int count) { return count > 0 ? QString::number(count) : kNoFigure; }
+
+QString checkout(const TeamFigures& team) {
+    const std::optional<double> percent = team.checkout_percentage();
+    if (!percent) return kNoFigure;
+    return QString("%1% (%2/%3)").arg(QString::number(*percent, 'f', 1)).arg(team.legs_won).arg(team.checkout_darts);
+}
+
+QString in_rule(quendel::InRule rule) {
+    switch (rule) {
+        case quendel::InRule::Double: return "double in";
+        case quendel::InRule::Master: return "master in";
+        case quendel::InRule::Straight: break;
+    }
+    return {};
+}
+
+QString out_rule(quendel::OutRule rule) {
+    switch (rule) {
+        case quendel::OutRule::Double: return "double out";
+        case quendel::OutRule::Master: return "master out";
+        case quendel::OutRule::Straight: break;
+    }
+    return {};
+}
+
+QString legs(int count) { return count == 1 ? QString("1 leg") : QString("%1 legs").arg(count); }
+
+// "501 · double out · first to 3 legs", "Cricket · cut-throat · first to 2 sets of 3 legs".
+QString match_line(const quendel::MatchSettings& settings) {
+    QStringList parts;
+    if (settings.game == quendel::GameType::Cricket) {
+        parts << "Cricket";
+        if (settings.cricket == quendel::CricketVariant::CutThroat) parts << "cut-throat";
+    } else {
+        parts << QString::fromStdString(quendel::game_name(settings.game)) << in_rule(settings.in)
+              << out_rule(settings.out);
+    }
+    if (settings.sets_to_win_match > 1) {
+        parts << QString("first to %1 sets of %2").arg(settings.sets_to_win_match).arg(legs(settings.legs_to_win_set));
+    } else if (settings.legs_to_win_set > 1) {
+        parts << QString("first to %1").arg(legs(settings.legs_to_win_set));
+    }
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+struct FigureRow {
+    QString label;
+    QString explanation;
+    std::optional<Figure> figure;  // none: the row is shown in every game
+    std::function<QString(const TeamFigures&)> text;
+};
+
+QList<FigureRow> figure_rows() {
+    return {
+        {"Three-dart average", "Points scored per three darts; a bust scores nothing", Figure::ThreeDartAverage,
+         [](const TeamFigures& t) { return decimal(t.three_dart_average()); }},
+        {"First-9 average", "Points per three darts over the first nine darts of each leg", Figure::FirstNineAverage,
+         [](const TeamFigures& t) { return decimal(t.first_nine_average()); }},
+        {"Checkout percentage", "Legs won per dart thrown with 50 or an even score from 2 to 40 left",
+         Figure::CheckoutPercentage, checkout},
+        {"100+", "Visits scoring 100 to 139", Figure::Visits100,
+         [](const TeamFigures& t) { return QString::number(t.visits_100); }},
+        {"140+", "Visits scoring 140 to 179", Figure::Visits140,
+         [](const TeamFigures& t) { return QString::number(t.visits_140); }},
+        {"180", "Visits scoring 180", Figure::Visits180,
+         [](const TeamFigures& t) { return QString::number(t.visits_180); }},
+        {"Highest finish", "The most points of a visit that won a leg", Figure::HighestFinish,
+         [](const TeamFigures& t) { return count_or_none(t.highest_finish); }},
+        {"Fewest darts in a leg won", "The darts thrown in the shortest leg won", Figure::FewestDartsInLegWon,
+         [](const TeamFigures& t) { return count_or_none(t.fewest_darts_won); }},
+        {"Marks per round", "Cricket marks per three darts", Figure::MarksPerRound,
+         [](const TeamFigures& t) { return decimal(t.marks_per_round()); }},
+    };
+}
+
+}  // namespace
+
+SummaryTable summary_table(const quendel::MatchRecord& record, const quendel::MatchFigures& figures) {
+    const quendel::MatchSettings& settings = record.settings;
+    const int teams = std::clamp(settings.teams, 1, quendel::kMaxTeams);
+    auto name = [&](int team) { return QString::fromStdString(settings.names.at(team - 1)); };
+
+    SummaryTable table;
+    table.headline = record.winner >= 1 && record.winner <= teams ? QString("%1 wins the match").arg(name(record.winner))
+                                                                  : QString("The match goes on");
+    table.match = match_line(settings);
+    for (int team = 1; team <= teams; ++team) table.teams << name(team);
+
+    const quendel::SetsAndLegs standing = quendel::sets_and_legs(record);
+    auto standing_row = [&](const QString& label, const QString& explanation, auto won) {
+        SummaryRow row{label, explanation, {}};
+        for (int team = 1; team <= teams; ++team) row.cells << QString::number(won(team));
+        table.rows << row;
+    };
+    if (settings.sets_to_win_match > 1) {
+        standing_row("Sets", "Sets won", [&](int team) { return standing.sets_of(team); });
+    }
+    standing_row("Legs", "Legs won in the whole match", [&](int team) { return standing.legs_of(team); });
+
+    const quendel::LegRules rules = settings.leg_rules();
+    for (const FigureRow& figure : figure_rows()) {
+        SummaryRow row{figure.label, figure.explanation, {}};
+        const bool applies = !figure.figure || quendel::figure_applies(*figure.figure, rules);
+        for (int team = 1; team <= teams; ++team) row.cells << (applies ? figure.text(figures.team(team)) : kNoFigure);
+        table.rows << row;
+    }
+    return table;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "match_record.h"
+#include "match_statistics.h"
+
+// The texts of the match summary, worked out from the match's account and its figures: one
+// column per team, one row per figure. Kept apart from the window so the figures shown can be
+// read without one.
+
+// Shown where a figure does not apply to the game or has no value yet.
+inline const QString kNoFigure = QStringLiteral("\u2013");
+
+struct SummaryRow {
+    QString label;        // "Three-dart average"
+    QString explanation;  // what the figure counts, for the tool tip
+    QStringList cells;    // one per team, in team order
+};
+
+struct SummaryTable {
+    QString headline;     // "Anna wins the match"
+    QString match;        // "301 · double out · first to 2 legs"
+    QStringList teams;    // the teams' names
+    QList<SummaryRow> rows;
+};
+
+SummaryTable summary_table(const quendel::MatchRecord& record, const quendel::MatchFigures& figures);
