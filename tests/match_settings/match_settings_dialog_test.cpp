@@ -117,12 +117,12 @@ TEST(MatchSettingsDialog, RefusesBadNamesBesideTheFieldUntilFixed) {
         std::array<const char*, 4> names;
         std::array<const char*, 4> problems;
     };
-    const std::string x24(24, 'x'), x25(25, 'x');
+    const std::string x25(25, 'x'), spaced_x24 = "  " + std::string(24, 'x') + " ";
     for (const Case& c : {
              Case{"empty", 2, {"Anna", "", "", ""}, {"", "Enter a name", "", ""}},
              Case{"spaces only", 2, {"   ", "Ben", "", ""}, {"Enter a name", "", "", ""}},
              Case{"25 characters", 2, {"Anna", x25.c_str(), "", ""}, {"", "At most 24 characters", "", ""}},
-             Case{"24 characters and spaces", 2, {"Anna", ("  " + x24 + " ").c_str(), "", ""}, {"", "", "", ""}},
+             Case{"24 characters and spaces", 2, {"Anna", spaced_x24.c_str(), "", ""}, {"", "", "", ""}},
              Case{"the same", 3, {"Anna", "Ben", "Anna", ""}, {"", "", "Same name as team 1", ""}},
              Case{"the same once trimmed", 2, {"Anna", "  anna ", "", ""}, {"", "Same name as team 1", "", ""}},
              Case{"a disabled field is not faulted", 2, {"Anna", "Ben", "", "Anna"}, {"", "", "", ""}},
