@@ -18,8 +18,11 @@ using quendel::OutRule;
 
 class MatchSettingsStoreTest : public ::testing::Test {
 protected:
-    QString file() const { return dir_.filePath("quendel.conf"); }
-    void write_file(const QByteArray& text) const {
+    QString file() const { return dir_.filePath(QString("quendel-%1.conf").arg(files_)); }
+    // Each file written goes to a new name: QSettings keeps what it read of a file until the
+    // file's size or time changes, and two cases of one size can be written in one millisecond.
+    void write_file(const QByteArray& text) {
+        ++files_;
         QFile f(file());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -30,6 +33,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    int files_ = 0;
 };
 
 MatchSettings league_match() {
