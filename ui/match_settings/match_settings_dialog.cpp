@@ -1,0 +1,275 @@
+#include "match_settings/match_settings_dialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include "match_settings_text.h"
+
+namespace {
+
+using quendel::CricketVariant;
+using quendel::GameType;
+using quendel::InRule;
+using quendel::MatchSettings;
+using quendel::OutRule;
+
+// Every control is named for tests and for screen readers alike.
+template <typename W>
+W* named(W* widget, const char* object_name, const QString& accessible_name) {
+    widget->setObjectName(QString::fromLatin1(object_name));
+    widget->setAccessibleName(accessible_name);
+    return widget;
+}
+
+QRadioButton* radio(QButtonGroup* group, int id, const QString& text, const QString& object_name,
+                    const QString& accessible_name, bool checked) {
+    auto* button = new QRadioButton(text);
+    button->setObjectName(object_name);
+    button->setAccessibleName(accessible_name);
+    button->setChecked(checked);
+    group->addButton(button, id);
+    return button;
+}
+
+QComboBox* choice(const char* object_name, const QString& accessible_name, const QStringList& items, int current) {
+    auto* combo = named(new QComboBox, object_name, accessible_name);
+    combo->addItems(items);
+    combo->setCurrentIndex(current);
+    return combo;
+}
+
+QSpinBox* first_to(const char* object_name, const QString& accessible_name, int most, int value) {
+    auto* spin = named(new QSpinBox, object_name, accessible_name);
+    spin->setRange(1, most);
+    spin->setPrefix(QStringLiteral("first to "));
+    spin->setValue(value);
+    return spin;
+}
+
+QLabel* buddy_label(const QString& text, QWidget* buddy, const QString& object_name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(object_name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QStringList& used_names, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("MatchSettings"));
+    setWindowTitle(QStringLiteral("Match Settings"));
+    setAccessibleName(windowTitle());
+
+    build_game_and_teams(current);
+    build_names(current, used_names);
+    build_rules(current);
+    build_length(current);
+
+    auto* buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons",
+                          QStringLiteral("OK or Cancel"));
+    ok_ = named(buttons->button(QDialogButtonBox::Ok), "ok", QStringLiteral("OK"));
+    cancel_ = named(buttons->button(QDialogButtonBox::Cancel), "cancel", QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &MatchSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &MatchSettingsDialog::reject);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(findChild<QGroupBox*>(QStringLiteral("game_group")), 0, 0);
+    grid->addWidget(findChild<QGroupBox*>(QStringLiteral("teams_group")), 0, 1);
+    grid->addWidget(findChild<QGroupBox*>(QStringLiteral("names_group")), 1, 0, 1, 2);
+    grid->addWidget(findChild<QGroupBox*>(QStringLiteral("rules_group")), 2, 0);
+    grid->addWidget(findChild<QGroupBox*>(QStringLiteral("length_group")), 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    // The dialog takes the size its contents ask for, so nothing in it is ever cut off.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    set_tab_order();
+    refresh();
+}
+
+void MatchSettingsDialog::build_game_and_teams(const MatchSettings& current) {
+    auto* game_box = named(new QGroupBox(QStringLiteral("Game"), this), "game_group", QStringLiteral("Game"));
+    game_ = new QButtonGroup(this);
+    auto* game_layout = new QHBoxLayout(game_box);
+    struct Game {
+        GameType type;
+        const char* text;
+        const char* name;
+        const char* accessible;
+    };
+    for (const Game& g : {Game{GameType::Cricket, "&Cricket", "cricket_choice", "Cricket"},
+                          Game{GameType::Game301, "3&01", "three_0_1", "301"},
+                          Game{GameType::Game501, "&501", "five_0_1", "501"}}) {
+        const bool checked = current.game == g.type || (g.type == GameType::Cricket && !quendel::is_countdown_game(current.game));
+        game_layout->addWidget(radio(game_, int(g.type), QString::fromLatin1(g.text), QString::fromLatin1(g.name),
+                                     QStringLiteral("Game: %1").arg(QLatin1String(g.accessible)), checked));
+    }
+    game_layout->addStretch();
+    connect(game_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) refresh();
+    });
+
+    // The teams have no access key each, the digits being the name fields': the box's key
+    // brings the focus to the chosen number, and the arrow keys choose another.
+    auto* teams_box = named(new QGroupBox(QStringLiteral("&Teams"), this), "teams_group", QStringLiteral("Teams"));
+    teams_ = new QButtonGroup(this);
+    auto* teams_layout = new QHBoxLayout(teams_box);
+    for (int teams = quendel::kMinTeams; teams <= quendel::kMaxTeams; ++teams) {
+        teams_layout->addWidget(radio(teams_, teams, QString::number(teams),
+                                      QStringLiteral("two_play_%1").arg(teams - quendel::kMinTeams),
+                                      QStringLiteral("%1 teams").arg(teams),
+                                      teams == std::clamp(current.teams, quendel::kMinTeams, quendel::kMaxTeams)));
+    }
+    teams_layout->addStretch();
+    connect(teams_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) refresh();
+    });
+}
+
+void MatchSettingsDialog::build_names(const MatchSettings& current, const QStringList& used_names) {
+    auto* box = named(new QGroupBox(QStringLiteral("Names"), this), "names_group", QStringLiteral("Names"));
+    auto* grid = new QGridLayout(box);
+    auto* completions = new QStringListModel(used_names, this);
+    // The problem labels keep the width of the longest word they can say, so the dialog does not
+    // change its size as the players type.
+    const QString widest = QStringLiteral("Same name as team 4");
+    const QString kLongName = QStringLiteral("Maximilian Wolfgang-Ross");
+    for (int t = 0; t < quendel::kMaxTeams; ++t) {
+        auto* field = named(new QLineEdit(QString::fromStdString(current.names[t])),
+                            QStringLiteral("team_name_%1").arg(t).toLatin1().constData(),
+                            QStringLiteral("Name of team %1").arg(t + 1));
+        // Wide enough to show a long name of the 24 characters whole (a row of W would not be).
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(kLongName) + 16);
+        auto* completer = new QCompleter(completions, field);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        field->setCompleter(completer);
+        connect(field, &QLineEdit::textChanged, this, &MatchSettingsDialog::refresh);
+
+        auto* problem = new QLabel(box);
+        problem->setObjectName(QStringLiteral("team_name_problem_%1").arg(t));
+        problem->setAccessibleName(QStringLiteral("Problem with the name of team %1").arg(t + 1));
+        problem->setMinimumWidth(problem->fontMetrics().horizontalAdvance(widest) + 4);
+        QPalette palette = problem->palette();
+        palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+        problem->setPalette(palette);
+
+        grid->addWidget(buddy_label(QStringLiteral("Team &%1:").arg(t + 1), field, QStringLiteral("team_name_label_%1").arg(t)),
+                        t, 0);
+        grid->addWidget(field, t, 1);
+        grid->addWidget(problem, t, 2);
+        names_[t] = field;
+        problems_[t] = problem;
+    }
+    grid->setColumnStretch(1, 1);
+}
+
+void MatchSettingsDialog::build_rules(const MatchSettings& current) {
+    auto* box = named(new QGroupBox(QStringLiteral("Rules"), this), "rules_group", QStringLiteral("Rules"));
+    auto* form = new QFormLayout(box);
+    in_rule_ = choice("in_rule", QStringLiteral("In rule"),
+                      {QStringLiteral("Straight"), QStringLiteral("Double in"), QStringLiteral("Master in")}, int(current.in));
+    out_rule_ = choice("out_rule", QStringLiteral("Out rule"),
+                       {QStringLiteral("Straight"), QStringLiteral("Double out"), QStringLiteral("Master out")},
+                       int(current.out));
+    cricket_ = choice("cricket_variant", QStringLiteral("Cricket"), {QStringLiteral("Standard"), QStringLiteral("Cut-throat")},
+                      int(current.cricket));
+    form->addRow(buddy_label(QStringLiteral("&In rule:"), in_rule_, QStringLiteral("in_rule_label")), in_rule_);
+    form->addRow(buddy_label(QStringLiteral("&Out rule:"), out_rule_, QStringLiteral("out_rule_label")), out_rule_);
+    form->addRow(buddy_label(QStringLiteral("C&ricket:"), cricket_, QStringLiteral("cricket_variant_label")), cricket_);
+}
+
+void MatchSettingsDialog::build_length(const MatchSettings& current) {
+    auto* box = named(new QGroupBox(QStringLiteral("Match length"), this), "length_group", QStringLiteral("Match length"));
+    auto* form = new QFormLayout(box);
+    legs_ = first_to("legs_to_win_set", QStringLiteral("Legs to win a set"), quendel::kMaxLegsToWinSet,
+                     current.legs_to_win_set);
+    sets_ = first_to("sets_to_win_match", QStringLiteral("Sets to win the match"), quendel::kMaxSetsToWinMatch,
+                     current.sets_to_win_match);
+    sets_->setSpecialValueText(QStringLiteral("no sets"));
+    form->addRow(buddy_label(QStringLiteral("&Legs to win a set:"), legs_, QStringLiteral("legs_to_win_set_label")), legs_);
+    form->addRow(buddy_label(QStringLiteral("&Sets to win the match:"), sets_, QStringLiteral("sets_to_win_match_label")),
+                 sets_);
+}
+
+// Top to bottom, left to right: the game, the teams, the names, the rules, the length, OK, Cancel.
+void MatchSettingsDialog::set_tab_order() {
+    QList<QWidget*> order;
+    for (QAbstractButton* b : game_->buttons()) order << b;
+    for (QAbstractButton* b : teams_->buttons()) order << b;
+    for (QLineEdit* field : names_) order << field;
+    order << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << ok_ << cancel_;
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+MatchSettings MatchSettingsDialog::shown_settings() const {
+    MatchSettings s;
+    s.game = GameType(game_->checkedId());
+    s.teams = teams_->checkedId();
+    for (int t = 0; t < quendel::kMaxTeams; ++t) {
+        const std::string name = quendel::trimmed_name(names_[t]->text().toStdString());
+        s.names[t] = quendel::name_problem(name).empty() ? name : quendel::default_team_name(t + 1);
+    }
+    s.in = InRule(in_rule_->currentIndex());
+    s.out = OutRule(out_rule_->currentIndex());
+    s.cricket = CricketVariant(cricket_->currentIndex());
+    s.legs_to_win_set = legs_->value();
+    s.sets_to_win_match = sets_->value();
+    return s;
+}
+
+bool MatchSettingsDialog::names_ok() const {
+    std::array<std::string, quendel::kMaxTeams> names;
+    for (int t = 0; t < quendel::kMaxTeams; ++t) names[t] = names_[t]->text().toStdString();
+    for (const std::string& problem : quendel::name_problems(names, teams_->checkedId())) {
+        if (!problem.empty()) return false;
+    }
+    return true;
+}
+
+void MatchSettingsDialog::refresh() {
+    const bool countdown = quendel::is_countdown_game(GameType(game_->checkedId()));
+    in_rule_->setEnabled(countdown);
+    out_rule_->setEnabled(countdown);
+    cricket_->setEnabled(!countdown);
+
+    const int teams = teams_->checkedId();
+    std::array<std::string, quendel::kMaxTeams> names;
+    for (int t = 0; t < quendel::kMaxTeams; ++t) names[t] = names_[t]->text().toStdString();
+    const auto problems = quendel::name_problems(names, teams);
+    for (int t = 0; t < quendel::kMaxTeams; ++t) {
+        names_[t]->setEnabled(t < teams);
+        const QString problem = QString::fromStdString(problems[t]);
+        problems_[t]->setText(problem);
+        names_[t]->setAccessibleDescription(problem);
+    }
+    ok_->setEnabled(names_ok());
+}
+
+void MatchSettingsDialog::accept() {
+    if (!names_ok()) return;  // OK is disabled then; a stray accept changes nothing
+    chosen_ = shown_settings();
+    QDialog::accept();
+}
+
+std::optional<MatchSettings> MatchSettingsDialog::ask(QWidget* parent, const MatchSettings& current,
+                                                      const QStringList& used_names) {
+    MatchSettingsDialog dialog(current, used_names, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosen();
+}

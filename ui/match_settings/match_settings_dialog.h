@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QDialog>
+#include <QStringList>
+
+#include "match_rules.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// The dialog "Match Settings": the game and the number of teams as on the setup panels, a name
+// for each team slot (the names used before offered as completions), the in and out rules of
+// 301 and 501, standard or cut-throat Cricket, and the legs and sets to win. Controls that do not
+// apply are disabled. A name that is empty, too long or repeated is refused with a word beside its
+// field, and OK stays disabled until it is fixed: the dialog gives settings only on OK, whole.
+class MatchSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    MatchSettingsDialog(const quendel::MatchSettings& current, const QStringList& used_names,
+                        QWidget* parent = nullptr);
+
+    // Opens the dialog modally on `current`; the settings chosen on OK, nothing on Cancel.
+    static std::optional<quendel::MatchSettings> ask(QWidget* parent, const quendel::MatchSettings& current,
+                                                     const QStringList& used_names);
+
+    // The settings as the controls show them, the names trimmed (a slot not in play whose name is
+    // no name keeps its default). Complete only while OK is enabled.
+    quendel::MatchSettings shown_settings() const;
+    // The settings accepted with OK; nothing before OK, nor after Cancel.
+    const std::optional<quendel::MatchSettings>& chosen() const { return chosen_; }
+
+    void accept() override;
+
+private:
+    void build_game_and_teams(const quendel::MatchSettings& current);
+    void build_names(const quendel::MatchSettings& current, const QStringList& used_names);
+    void build_rules(const quendel::MatchSettings& current);
+    void build_length(const quendel::MatchSettings& current);
+    void set_tab_order();
+    // Enables what applies to the game and the teams, words each name's problem and enables OK.
+    void refresh();
+    bool names_ok() const;
+
+    QButtonGroup* game_ = nullptr;
+    QButtonGroup* teams_ = nullptr;
+    std::array<QLineEdit*, quendel::kMaxTeams> names_{};
+    std::array<QLabel*, quendel::kMaxTeams> problems_{};
+    QComboBox* in_rule_ = nullptr;
+    QComboBox* out_rule_ = nullptr;
+    QComboBox* cricket_ = nullptr;
+    QSpinBox* legs_ = nullptr;
+    QSpinBox* sets_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::optional<quendel::MatchSettings> chosen_;
+};
