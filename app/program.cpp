@@ -2,6 +2,7 @@
 
 #include "after_first_paint.h"
 #include "application_identity.h"
+#include "main_window/entry_strip.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path)
     : window_(notifier, dialogs_, saved_game_path), scoreboard_(window_.match()) {
@@ -19,7 +20,14 @@ Program::Program(Notifier& notifier, const QString& saved_game_path)
     const MainMenus& menus = window_.menus();
     QObject::connect(menus.scoreboard_window, &QAction::triggered, &window_, [this] { scoreboard_.open(); });
     QObject::connect(menus.full_screen, &QAction::triggered, &window_, [this] { scoreboard_.toggle_full_screen(); });
-    QObject::connect(&window_, &Varnel::match_changed, &window_, [this] { scoreboard_.refresh(); });
+    // The scoreboard window shows an action's end at once, a bust or a win before its message
+    // is closed in the main window.
+    QObject::connect(&window_, &Varnel::match_settled, &window_, [this] { scoreboard_.refresh(); });
+    // Darts are typed in either window, and what is typed shows in both.
+    QObject::connect(&scoreboard_, &ScoreboardWindowKeeper::made_window, &window_,
+                     [this](QWidget* window) { window_.take_darts_typed_in(window); });
+    QObject::connect(window_.entry_strip(), &EntryStrip::typed, &window_,
+                     [this](const QString& typed) { scoreboard_.show_typing(typed); });
 }
 
 void Program::start() {

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libx11-dev fonts-liberation2 xvfb xdotool x11-utils imagemagick)
+# The real-window test runs under a window manager too, as users run the program.
+PACKAGES+=(openbox)
 # The icons (QtSvg), and the install and package checks: validators, dpkg-shlibdeps, groff.
 PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
 JOBS=$(nproc 2>/dev/null || echo 2)

@@ -27,6 +27,10 @@ TEST(PChange, IsAFramelessToolWindowThatNeverTakesTheFocus) {
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    // No click lands on it: none on the window, none on a frame a window manager would give it
+    // (the real-window test clicks through it under openbox).
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_TRUE(dialog.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(label(dialog, "lblplay_no")->text().isEmpty()) << "empty until first opened";
 }

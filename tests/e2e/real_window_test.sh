@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays Quendel in a real X window, as a person would: its own Xvfb, the xcb platform, and
 # xdotool clicking at screen positions worked out from the main window's own layout table.
-# Bare Xvfb has no window manager, so windows have no frames and stand where the program
-# puts them; keyboard focus is given with `xdotool windowfocus`, as a click would with one.
+# Every check runs twice: on bare Xvfb, with no window manager (windows have no frames and
+# stand where the program puts them; keyboard focus is given with `xdotool windowfocus`, as a
+# click would with one), and under openbox, which the test starts itself, as users run it
+# (frames, focus given by the window manager).
 #
 #   real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM CONTROL_CENTRE_PROGRAM
 #
@@ -15,15 +17,28 @@ program=${1:?$usage}
 send_close_request=${2:?$usage}
 control_centre=${3:?$usage}
 
-for tool in Xvfb xdotool xwininfo; do
+for tool in Xvfb xdotool xwininfo openbox xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
 done
 
+# Both runs, one after the other, each with an X server of its own.
+if [ -z "${QUENDEL_E2E_WM:-}" ]; then
+    status=0
+    for wm in none openbox; do
+        echo "# ================ window manager: $wm"
+        QUENDEL_E2E_WM=$wm bash "${BASH_SOURCE[0]}" "$@" || status=1
+    done
+    exit "$status"
+fi
+wm=$QUENDEL_E2E_WM
+
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -63,6 +78,27 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 echo "# Xvfb on $DISPLAY"
 
+# The window manager names itself on the root window once it manages the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if [ "$wm" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    if ! wait_until 60 wm_running; then
+        echo "FAIL - openbox did not start"; cat "$work/openbox.log"; exit 1
+    fi
+    echo "# openbox manages the screen"
+fi
+
+# give_focus WINDOW_ID: the keyboard to a window, as a click on it would give it: asked of the
+# window manager where there is one, else set directly.
+give_focus() {
+    if [ "$wm" = openbox ]; then
+        timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null
+    else
+        timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null
+    fi
+}
+
 # The ids of the mapped windows whose title is exactly NAME ("Quendel" is not "QUENDEL").
 windows_named() {
     local id
@@ -78,6 +114,25 @@ window_id() { windows_named "$1" | head -n 1; }
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
                              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# The top-level window that holds a window on the screen: the window manager's frame round it,
+# or the window itself where there is none.
+frame_of() {
+    local id=$1 parent
+    local root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ {print $4}') &&
+        [ -n "$parent" ] && [ "$((parent))" != "$((root))" ]; do
+        id=$parent
+    done
+    echo "$id"
+}
+# "left top" of a window's frame, "width height" inside it: where a program places a window.
+placement_of() {
+    local left top width height
+    read -r left top _ _ <<<"$(geometry_of "$(frame_of "$1")")"
+    read -r _ _ width height <<<"$(geometry_of "$1")"
+    echo "$left $top $width $height"
 }
 
 # ---------------------------------------------------------------- the program
@@ -121,14 +176,14 @@ click_continue() { click_control continue; }
 
 # answer_quit_question KEY: F9 on the main window, then KEY on the "QUENDEL" box.
 answer_quit_question() {
-    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    give_focus "$main"
     xdotool key F9
     if ! wait_until 20 window_shown QUENDEL; then
         fail "F9 brings the \"QUENDEL\" box"
         return 1
     fi
     pass "F9 brings the \"QUENDEL\" box"
-    timeout 10 xdotool windowfocus --sync "$(window_id QUENDEL)" 2>/dev/null
+    give_focus "$(window_id QUENDEL)"
     xdotool key "$1"
 }
 
@@ -144,22 +199,25 @@ else
 fi
 main=$(window_id Quendel)
 about=$(window_id Varnel)
-check "the About window stands at 855, 1860 twips, 5010 x 2385 inside (57 124 334 159 px): $(geometry_of "$about")" \
-    test "$(geometry_of "$about")" = "57 124 334 159"
+check "the About window stands at 855, 1860 twips, 5010 x 2385 inside (57 124 334 159 px): $(placement_of "$about")" \
+    test "$(placement_of "$about")" = "57 124 334 159"
 find_client_origin "$main"
 echo "# main window at $(geometry_of "$main"), client area at $client_left,$client_top"
 
 # OK on the About window (3510, 1575 twips, 1110 x 540), brought forward as a click would.
 click_about_ok() {
-    xdotool windowraise "$(window_id Varnel)"
-    xdotool mousemove $((57 + $(twips_to_px 3510) + $(twips_to_px 1110) / 2)) \
-        $((124 + $(twips_to_px 1575) + $(twips_to_px 540) / 2)) click 1
+    local about left top
+    about=$(window_id Varnel)
+    xdotool windowraise "$about"
+    read -r left top _ _ <<<"$(geometry_of "$about")"
+    xdotool mousemove $((left + $(twips_to_px 3510) + $(twips_to_px 1110) / 2)) \
+        $((top + $(twips_to_px 1575) + $(twips_to_px 540) / 2)) click 1
 }
 click_about_ok
 check "OK closes the About window" wait_until 20 window_gone Varnel
 check "the main window stays open" window_shown Quendel
 
-timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+give_focus "$main"
 focus_before=$(xdotool getwindowfocus 2>/dev/null)
 click_continue
 for _ in 1 2 3; do click_control twenty_2; done  # the treble 20
@@ -170,6 +228,8 @@ if wait_until 20 window_shown "Player Change"; then
     dialog=$(window_id "Player Change")
     check "it stands at 915, 1815 twips, 4620 x 2715 (61 121 308 181 px): $(geometry_of "$dialog")" \
         test "$(geometry_of "$dialog")" = "61 121 308 181"
+    check "no window manager's frame holds it (a frame would take the clicks meant for the board)" \
+        test "$(frame_of "$dialog")" = "$dialog"
     check "it leaves the keyboard focus where it was" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
     if wait_until 20 window_gone "Player Change"; then
         pass "it closes by itself ($(($(now_ms) - opened)) ms after it appeared)"
@@ -204,7 +264,7 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     click_continue
     for _ in 1 2 3; do click_control fifteen_2; done  # the treble 15, clear of the About window
     check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
-    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    give_focus "$main"
     focus_before=$(xdotool getwindowfocus 2>/dev/null)
     xdotool key F6
     check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
@@ -246,7 +306,7 @@ start_at_the_board() {
     find_client_origin "$main"
     click_about_ok
     wait_until 20 window_gone Varnel
-    timeout 10 xdotool windowfocus --sync "$main" 2>/dev/null
+    give_focus "$main"
     return 0
 }
 
@@ -369,6 +429,107 @@ else
     else
         fail "the program starts a fifth time"
     fi
+fi
+
+# ---------------------------------------------------------------- typed in the full-screen scoreboard window
+# One screen, the scoreboard window filling it: the players type their darts there.
+
+if start_at_the_board; then
+    click_control five_0_1
+    click_continue
+    xdotool key F11
+    if wait_until 20 window_shown "Quendel Scoreboard"; then
+        board=$(window_id "Quendel Scoreboard")
+        sleep 0.5
+        # Full screen is the window manager's to give: on bare X the window stays as it is.
+        [ "$wm" = none ] ||
+            check "F11 fills the screen with it: $(geometry_of "$board")" test "$(geometry_of "$board")" = "0 0 1024 768"
+        read -r left top width height <<<"$(geometry_of "$board")"
+        xdotool mousemove $((left + width / 2)) $((top + height - 20)) click 1  # a click on it gives it the keyboard, as F11 may
+        give_focus "$board"
+        check "it has the keyboard" test "$(xdotool getwindowfocus 2>/dev/null)" = "$board"
+        type_dart t20
+        check "a treble 20 typed there counts: $(saved_darts)" wait_until 20 saved_darts_are "T20"
+        xdotool key KP_Multiply KP_1 KP_9 KP_Enter
+        check "and so does one on the keypad: $(saved_darts)" wait_until 20 saved_darts_are "T20 T19"
+        xdotool key Escape
+        [ "$wm" = none ] ||
+            check "Esc there leaves full screen" wait_until 20 eval '[ "$(geometry_of "$board")" != "0 0 1024 768" ]'
+    else
+        fail "F11 opens the scoreboard window in full screen"
+    fi
+    "$send_close_request" "$main"
+    wait_until 30 app_ended && exit_status >/dev/null
+else
+    fail "the program starts to type in the scoreboard window"
+fi
+
+# ---------------------------------------------------------------- a dart typed during the bust message
+# 301, team 1 on 1 with a dart to throw: a treble 20 is a bust. The next team's treble 20,
+# typed while "BUST!!!!" is up and ended with Enter, closes the box and counts.
+
+if start_at_the_board; then
+    click_control three_0_1
+    click_continue
+    give_focus "$main"
+    for dart in t20 t20 t20 0 0 0 t20 t20 t20; do type_dart "$dart"; done
+    if wait_until 20 window_shown QUENDEL; then
+        pass "the bust brings its message"
+        give_focus "$(window_id QUENDEL)"
+        type_dart t20
+        check "Enter closes the message" wait_until 20 window_gone QUENDEL
+        check "and the treble 20 typed while it was up counts for team 2: $(saved_darts)" \
+            wait_until 20 saved_darts_are "T20 T20 T20 Miss Miss Miss T20 T20 T20 T20"
+    else
+        fail "the bust brings its message: $(saved_darts)"
+    fi
+    "$send_close_request" "$main"
+    wait_until 30 app_ended && exit_status >/dev/null
+else
+    fail "the program starts for the bust"
+fi
+
+# ---------------------------------------------------------------- killed after a change of game
+# NEEDS THE SAVED-GAME FIX FOR A GAME AFTER A GAME OF ANOTHER KIND (a branch of its own): until
+# both are merged, the saved Cricket game is refused and this part fails.
+# 501 for two, three treble 20s; F5, Cricket, Continue; 20 and a treble 20; killed; started
+# again, File > Resume Game brings the Cricket game back as it was.
+
+if start_at_the_board; then
+    click_control five_0_1
+    click_continue
+    give_focus "$main"
+    for dart in t20 t20 t20; do type_dart "$dart"; done
+    turn_passed
+    give_focus "$main"
+    xdotool key F5
+    click_control cricket_choice
+    click_continue
+    give_focus "$main"
+    type_dart 20
+    type_dart t20
+    check "the Cricket game is saved: $(saved_darts)" wait_until 20 saved_darts_are "20 T20"
+    sleep 0.7  # the flash of the last dart is over
+    picture_of_board "$work/cricket_before.png"
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null
+    app_pid=""
+    if start_at_the_board; then
+        xdotool key alt+f
+        sleep 0.5
+        xdotool key r  # File > Resume Game: does nothing while it is greyed out
+        sleep 1
+        picture_of_board "$work/cricket_after.png"
+        differing=$(compare -metric AE "$work/cricket_before.png" "$work/cricket_after.png" null: 2>&1)
+        check "killed after a change of game and started again, Resume Game brings the Cricket game back ($differing pixels differ)" \
+            test "$differing" = 0
+        "$send_close_request" "$main"
+        wait_until 30 app_ended && exit_status >/dev/null
+    else
+        fail "the program starts again after it was killed in the Cricket game"
+    fi
+else
+    fail "the program starts for a change of game"
 fi
 
 if [ "$failures" -ne 0 ]; then

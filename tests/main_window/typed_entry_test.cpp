@@ -1,6 +1,10 @@
 // Darts typed on the keyboard or the keypad into the strip under the board, and the turn shown
 // beside the entry line.
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
 
 #include "main_window/entry_strip.h"
 #include "window_fixture.h"
@@ -8,7 +12,7 @@
 namespace {
 
 class TypedEntryTest : public WindowTest {
-protected:
+public:
     // Keys go where a keyboard sends them: to the control with the focus, or to the window.
     QWidget* keyboard_target() const {
         QWidget* focus = QApplication::focusWidget();
@@ -25,6 +29,24 @@ protected:
 
     QString line() const { return control<QLineEdit>("dart_entry")->text(); }
     QString turn() const { return control<QLabel>("turn_darts")->text(); }
+    // Shows the real message box as the program does and, once it is up, hands it to `play`,
+    // which closes it; a box left open is closed, so nothing waits for a person.
+    static void show_real_box(QWidget* parent, const QString& text, std::function<void(QMessageBox&)> play) {
+        QTimer::singleShot(0, [play] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no message box on view";
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
+            play(*box);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the box was left open";
+                box->reject();
+            }
+        });
+        DesktopNotifier().inform(parent, text);
+    }
     std::string last_step() const {
         const auto action = window->match().next_undo();
         return action ? action->name() : "none";
@@ -181,6 +203,70 @@ TEST_F(TypedEntryTest, EntryWorksWhileThePlayerChangeWindowIsOpen) {
     enter("t20");
     EXPECT_TRUE(dialogs().player_change_dialog()->isVisible());
     EXPECT_EQ(state().score[2], 241);
+}
+
+TEST_F(TypedEntryTest, ADartTypedWhileTheBustMessageIsUpIsNotLost) {
+    struct Case {
+        const char* how;
+        std::function<void(TypedEntryTest&, QMessageBox&)> in_the_box;
+        int team_2_score;    // once the message's action is over
+        const char* line;    // what the line holds then
+        int team_2_after_enter;  // after Enter then
+    };
+    const Case cases[] = {
+        {"Enter closes the box and enters the dart typed there",
+         [](TypedEntryTest& test, QMessageBox& box) {
+             QTest::keyClicks(&box, "t20");
+             EXPECT_EQ(test.line(), "T20") << "typed into the main window's line";
+             EXPECT_TRUE(box.isVisible());
+             QTest::keyClick(&box, Qt::Key_Return);
+             EXPECT_FALSE(box.isVisible());
+         },
+         241, "", 241},
+        {"OK closes the box and the dart waits in the line",
+         [](TypedEntryTest&, QMessageBox& box) {
+             QTest::keyClicks(&box, "t2");
+             QTest::keyClick(&box, Qt::Key_Backspace);
+             QTest::keyClicks(&box, "19");
+             QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+         },
+         301, "T19", 301 - 57},
+        {"Escape clears the line first, then closes the box",
+         [](TypedEntryTest& test, QMessageBox& box) {
+             QTest::keyClicks(&box, "d16");
+             QTest::keyClick(&box, Qt::Key_Escape);
+             EXPECT_EQ(test.line(), "");
+             EXPECT_TRUE(box.isVisible());
+             QTest::keyClick(&box, Qt::Key_Escape);
+             EXPECT_FALSE(box.isVisible());
+         },
+         301, "", 301},
+        {"Return with nothing typed closes the box as ever",
+         [](TypedEntryTest&, QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, 301, "", 301},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        key(Qt::Key_F5);
+        start("three_0_1", 2);
+        for (const char* keys : {"t20", "t20", "t20", "0", "0", "0", "t20", "t20"}) enter(keys);
+        ASSERT_EQ(state().score[1], 1) << "team 1 on 1 with a dart to throw: a treble 20 is a bust";
+        int shown = 0;
+        notifier.while_shown = [&](QWidget* parent, const QString& text) {
+            ++shown;
+            EXPECT_EQ(text, "BUST!!!!");
+            show_real_box(parent, text, [&](QMessageBox& box) { c.in_the_box(*this, box); });
+        };
+        enter("t20");
+        notifier.while_shown = nullptr;
+        EXPECT_EQ(shown, 1);
+        QTest::qWait(50);  // the line's dart is entered once the whole action is over
+        EXPECT_EQ(state().score[1], 121) << "the bust put back the score of the turn's start";
+        EXPECT_EQ(state().score[2], c.team_2_score);
+        EXPECT_EQ(state().cur_team, 2);
+        EXPECT_EQ(line(), c.line);
+        press(Qt::Key_Return);
+        EXPECT_EQ(state().score[2], c.team_2_after_enter) << "a dart kept in the line is entered with Enter";
+    }
 }
 
 TEST_F(TypedEntryTest, AMissCountsAsADartAndScoresNothing) {

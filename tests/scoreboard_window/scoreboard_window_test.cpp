@@ -2,6 +2,7 @@
 // prints, follows every action at once, opens and fills the screen from the View menu without
 // taking the keyboard, scales with its size, and is remembered between runs.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -224,6 +225,103 @@ TEST_F(ScoreboardWindowTest, FollowsDartsABustUndoRedoAChangeOfTurnAWinAndANewGa
         EXPECT_EQ(team_text("darts", team), "0");
     }
     expect_same_as_main_window();
+}
+
+TEST_F(ScoreboardWindowTest, ShowsABustAndAWinWhileTheirMessageIsUp) {
+    struct Case {
+        const char* game_option;
+        std::vector<quendel::Dart> darts;  // the last one brings the message
+        const char* message;
+        const char* status;
+        int team_1_score;
+        // The main window keeps its order: in 301 and 501 the message opens before it redraws,
+        // in Cricket the winning score is printed first.
+        bool main_window_printed_first;
+    };
+    const auto t20 = quendel::Dart::treble(20);
+    const auto miss = quendel::Dart::miss();
+    const Case cases[] = {
+        {"three_0_1", {t20, t20, t20, miss, miss, miss, t20, t20, t20}, "BUST!!!!", "Team 2 to throw", 121, false},
+        {"three_0_1", {t20, t20, t20, miss, miss, miss, t20, t20, quendel::Dart::single(1)}, "Player #1 Wins!!",
+         "Team 1 wins!", 0, false},
+        {"cricket_choice",
+         {t20, quendel::Dart::treble(19), quendel::Dart::treble(18), miss, miss, miss, quendel::Dart::treble(17),
+          quendel::Dart::treble(16), quendel::Dart::treble(15), miss, miss, miss, quendel::Dart::bull(),
+          quendel::Dart::bull(), quendel::Dart::bull()},
+         "Team #1 Wins!!", "Team 1 wins!", 0, true},
+    };
+    open_scoreboard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        key(Qt::Key_F5);
+        start(c.game_option, 2);
+        for (size_t i = 0; i + 1 < c.darts.size(); ++i) dart(c.darts[i]);
+        const std::string printed_before = printed_text(box("display"));
+        int shown = 0;
+        notifier.while_shown = [&](QWidget*, const QString& message) {
+            ++shown;
+            EXPECT_EQ(message, c.message);
+            EXPECT_EQ(text("status"), c.status);
+            EXPECT_EQ(team_text("score", 1), QString::number(c.team_1_score));
+            EXPECT_EQ(printed_text(box("display")) != printed_before, c.main_window_printed_first);
+        };
+        dart(c.darts.back());
+        notifier.while_shown = nullptr;
+        EXPECT_EQ(shown, 1);
+        EXPECT_NE(printed_text(box("display")), printed_before) << "and the main window shows it after the message";
+        expect_same_as_main_window();
+    }
+}
+
+TEST_F(ScoreboardWindowTest, DartsTypedInItCountAndShowInBothWindows) {
+    open_scoreboard(Qt::Key_F11);  // one screen, the scoreboard filling it
+    start("five_0_1", 2);
+    QApplication::setActiveWindow(scoreboard());
+    const auto typed_line = [this] { return control<QLineEdit>("dart_entry")->text(); };
+    struct Case {
+        QString keys;  // typed in the scoreboard window
+        Qt::KeyboardModifiers modifiers;
+        const char* line;        // the main window's entry line, before Enter
+        const char* turn_darts;  // the scoreboard window's turn, before Enter
+        int team_1_score;        // after Enter
+    };
+    const Case cases[] = {
+        {"t20", Qt::NoModifier, "T20", "T20  –  –", 441},
+        {"*2", Qt::KeypadModifier, "T2", "T20  T2  –", 435},  // the keypad
+        {"d1-6", Qt::NoModifier, "D6", "T20  T2  D6", 423},     // the keypad's minus corrects
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        QTest::keyClicks(scoreboard(), c.keys, c.modifiers);
+        EXPECT_EQ(typed_line(), c.line);
+        EXPECT_EQ(text("turn_darts"), c.turn_darts);
+        QTest::keyClick(scoreboard(), Qt::Key_Enter, c.modifiers);
+        EXPECT_EQ(typed_line(), "");
+        EXPECT_EQ(state().score[1], c.team_1_score);
+    }
+    EXPECT_EQ(state().cur_team, 2) << "three darts typed there pass the turn";
+    EXPECT_EQ(text("turn_darts"), "–  –  –");
+
+    // Backspace and Escape work the line while it holds text; Escape on an empty line leaves
+    // full screen, as ever.
+    QTest::keyClicks(scoreboard(), "19");
+    QTest::keyClick(scoreboard(), Qt::Key_Backspace);
+    EXPECT_EQ(typed_line(), "1");
+    EXPECT_EQ(text("turn_darts"), "1  –  –");
+    QTest::keyClick(scoreboard(), Qt::Key_Escape);
+    EXPECT_EQ(typed_line(), "");
+    EXPECT_TRUE(scoreboard()->isFullScreen());
+    QTest::keyClick(scoreboard(), Qt::Key_Escape);
+    EXPECT_FALSE(scoreboard()->isFullScreen());
+    QTest::keyClick(scoreboard(), Qt::Key_Return);
+    EXPECT_EQ(state().dart_no, 0) << "Enter on the empty line does nothing";
+    EXPECT_EQ(notifier.beeps, 0);
+
+    // An entry that is no dart is refused with a beep and stays, as in the main window.
+    QTest::keyClicks(scoreboard(), "t25");
+    QTest::keyClick(scoreboard(), Qt::Key_Return);
+    EXPECT_EQ(notifier.beeps, 1);
+    EXPECT_EQ(typed_line(), "T25");
 }
 
 // ---------------------------------------------------------------- the View menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@
 // waits for a person. The quit question gets `answer`.
 class QuietNotifier : public Notifier {
 public:
-    void inform(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
+    void inform(QWidget* parent, const QString& text) override {
+        messages.push_back(text.toStdString());
+        if (while_shown) while_shown(parent, text);
+    }
     bool confirm(QWidget*, const QString& text) override {
         questions.push_back(text.toStdString());
         return answer;
@@ -20,4 +24,7 @@ public:
     std::vector<std::string> questions;
     int beeps = 0;
     bool answer = true;
+    // Runs as a message is shown, for a test to look at the windows at that moment (or to show
+    // a real box, which it must close).
+    std::function<void(QWidget* parent, const QString& text)> while_shown;
 };

@@ -21,11 +21,13 @@ QLabel* make_icon_picture(QWidget* parent, const QString& name, const QRect& rec
 
 PChange::PChange()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput) {
+                           Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint) {
     setObjectName("PChange");
     setWindowTitle("Player Change");
     // Darts are entered in the main window while this is on view: it must never take the focus,
-    // and a click on it goes through to the board beneath.
+    // and a click on it goes through to the board beneath. The input shape Qt gives it is empty,
+    // but a window manager would put it in a frame of its own that takes the clicks (openbox
+    // does, even without decorations): it bypasses the window manager, so there is no frame.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

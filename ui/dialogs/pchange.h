@@ -6,7 +6,8 @@ class QLabel;
 
 // The frameless "Please Remove Your Darts" window that names the team throwing next.
 // Created at its first use and afterwards only hidden and shown. It takes no input at all, no
-// keyboard focus and no click, so darts can be entered in the main window while it is on view.
+// keyboard focus and no click, so darts can be entered in the main window while it is on view;
+// on X11 it bypasses the window manager, whose frame would take the clicks.
 class PChange : public QWidget {
     Q_OBJECT
 public:

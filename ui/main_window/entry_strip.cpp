@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "common/notifier.h"
 #include "common/units.h"
@@ -71,25 +72,57 @@ void EntryStrip::show_turn(const quendel::Match& match) {
     turn_->setToolTip(names.join(", "));
 }
 
+void EntryStrip::read_keys_of(QWidget* other) { others_.emplace_back(other); }
+
+void EntryStrip::hold_for_message(bool up) {
+    message_up_ = up;
+    if (up || !enter_after_message_) return;
+    enter_after_message_ = false;
+    // After the whole action whose message this was, as if Enter were pressed then.
+    QTimer::singleShot(0, this, [this] {
+        submit();
+        show_text();
+    });
+}
+
+EntryStrip::Source EntryStrip::source_of(const QWidget& target) const {
+    const QWidget* typed_in = target.window();
+    if (typed_in == window()) return Source::Own;
+    if (message_up_ && typed_in->isModal()) return Source::Message;
+    for (const QPointer<QWidget>& other : others_) {
+        if (other == typed_in) return Source::Other;
+    }
+    return Source::Elsewhere;
+}
+
 // Sees every key before the control with the focus does, and before any shortcut: a key the
 // strip takes is claimed at the shortcut check, so a shortcut on the same key waits.
 bool EntryStrip::eventFilter(QObject* watched, QEvent* event) {
     const bool key_press = event->type() == QEvent::KeyPress;
     if (!key_press && event->type() != QEvent::ShortcutOverride) return false;
     const auto* target = qobject_cast<const QWidget*>(watched);
-    if (!target || target->window() != window()) return false;
+    if (!target) return false;
+    const Source source = source_of(*target);
+    if (source == Source::Elsewhere) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const KeyUse use = use_of(key);
+    const KeyUse use = use_of(key, source);
     if (use == KeyUse::None) return false;
-    if (key_press) take(use, key);
+    if (use == KeyUse::Enter && message_up_) {
+        // The line's dart waits for the end of the message; in the box, Enter also closes it.
+        if (key_press) enter_after_message_ = true;
+        if (source == Source::Message) return false;
+    } else if (key_press) {
+        take(use, key);
+    }
     event->accept();
     return true;
 }
 
-EntryStrip::KeyUse EntryStrip::use_of(const QKeyEvent& key) const {
+EntryStrip::KeyUse EntryStrip::use_of(const QKeyEvent& key, Source source) const {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return KeyUse::None;
-    // Return, Enter, Escape and Backspace work the setup panels while the line is empty.
-    const bool line_keys = !entry_.empty() || !setup_panel_->isVisible();
+    // Return, Enter, Escape and Backspace work the setup panels, a message box or the other
+    // window while the line is empty.
+    const bool line_keys = !entry_.empty() || (source == Source::Own && !message_up_ && !setup_panel_->isVisible());
     switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return line_keys ? KeyUse::Enter : KeyUse::None;
@@ -118,12 +151,23 @@ void EntryStrip::take(KeyUse use, const QKeyEvent& key) {
     show_text();
 }
 
-// An entry the game does not take, or that is no dart, stays in the line to be corrected.
+// An entry the game does not take, or that is no dart, stays in the line to be corrected. The
+// line is empty while the dart is entered: what is typed during its message is the next dart.
 void EntryStrip::submit() {
     if (entry_.empty()) return;
     const std::optional<quendel::Dart> dart = entry_.dart();
-    if (!dart || !enter_(*dart)) return notifier_.beep();
+    if (!dart) return notifier_.beep();
+    const quendel::DartEntry typed_dart = entry_;
     entry_.clear();
+    show_text();
+    if (enter_(*dart)) return;
+    entry_ = typed_dart;  // refused, so no message came in between
+    notifier_.beep();
 }
 
-void EntryStrip::show_text() { line_->setText(QString::fromStdString(entry_.text())); }
+void EntryStrip::show_text() {
+    const QString text = QString::fromStdString(entry_.text());
+    if (line_->text() == text) return;
+    line_->setText(text);
+    emit typed(text);
+}

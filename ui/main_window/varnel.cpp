@@ -13,6 +13,7 @@
 #include "common/side_windows.h"
 #include "common/units.h"
 #include "main_window/board_area.h"
+#include "main_window/entry_strip.h"
 #include "main_window/fast_entry.h"
 #include "main_window/game_keeper.h"
 #include "main_window/layout.h"
@@ -93,7 +94,7 @@ void Varnel::create_controls() {
     // Keys go to the window itself while a game is played, never to a button.
     client_->setFocusPolicy(Qt::ClickFocus);
 
-    attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
+    strip_ = attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
 }
 
 void Varnel::connect_commands() {
@@ -180,21 +181,27 @@ void Varnel::continue_click() {
     const quendel::GameType game_type = setup_.chosen_game_type();
     const int team_count = setup_.chosen_team_count();
     hide_setup();
-    match_.begin_game(game_type, team_count);
-    keeper_->new_game_started();
-    emit match_changed();
+    act([&] {
+        match_.begin_game(game_type, team_count);
+        keeper_->new_game_started();
+        return true;
+    });
 }
 
 void Varnel::resume_game() {
-    const std::optional<quendel::SetupChoice> setup = keeper_->resume();
-    if (!setup) return;
-    close_player_change_now();
-    setup_.choose(setup->game, setup->teams);
-    hide_setup();
-    board_for_game(match_.state().game_type);
-    match_.show_scoreboard();
-    emit match_changed();
+    act([this] {
+        const std::optional<quendel::SetupChoice> setup = keeper_->resume();
+        if (!setup) return false;
+        close_player_change_now();
+        setup_.choose(setup->game, setup->teams);
+        hide_setup();
+        board_for_game(match_.state().game_type);
+        match_.show_scoreboard();
+        return true;
+    });
 }
+
+void Varnel::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }
 
 void Varnel::wait_for_saved_game() { keeper_->flush(); }
 
@@ -214,14 +221,35 @@ void Varnel::after_action() {
 }
 
 bool Varnel::enter_dart(const quendel::Dart& dart) {
-    if (!match_.throw_dart(dart)) return false;
-    emit match_changed();
-    return true;
+    return act([&] { return match_.throw_dart(dart); });
 }
 
 void Varnel::change_player() {
-    match_.change_player();
-    emit match_changed();
+    act([this] {
+        match_.change_player();
+        return true;
+    });
+}
+
+bool Varnel::act(const std::function<bool()>& step) {
+    holding_screen_ = true;
+    const bool changed = step();
+    holding_screen_ = false;
+    const std::vector<std::function<void()>> calls = std::move(held_screen_);
+    held_screen_.clear();
+    if (changed) emit match_settled();
+    // A message box runs its own event loop: an action started from it holds its own calls.
+    for (const auto& call : calls) call();
+    if (changed) emit match_changed();
+    return changed;
+}
+
+void Varnel::to_screen(std::function<void()> call) {
+    if (holding_screen_) {
+        held_screen_.push_back(std::move(call));
+    } else {
+        call();
+    }
 }
 
 void Varnel::confirmed_quit() {
@@ -232,14 +260,12 @@ void Varnel::confirmed_quit() {
 // before goes away (a replayed change of turn announces itself again).
 void Varnel::undo_click() {
     close_player_change_now();
-    if (!match_.undo()) return notifier_.beep();
-    emit match_changed();
+    if (!act([this] { return match_.undo(); })) notifier_.beep();
 }
 
 void Varnel::redo_click() {
     close_player_change_now();
-    if (!match_.redo()) return notifier_.beep();
-    emit match_changed();
+    if (!act([this] { return match_.redo(); })) notifier_.beep();
 }
 
 void Varnel::open_player_change() {
@@ -267,16 +293,35 @@ void Varnel::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- the screen of the rules
 
-void Varnel::show_message(const std::string& text) { notifier_.inform(this, QString::fromStdString(text)); }
-
-void Varnel::start_player_change_timers() {
-    timer2_.start();
-    timer3_.start();
+// Darts typed while the message is up wait in the entry line (see EntryStrip).
+void Varnel::show_message(const std::string& text) {
+    to_screen([this, message = QString::fromStdString(text)] {
+        strip_->hold_for_message(true);
+        notifier_.inform(this, message);
+        strip_->hold_for_message(false);
+    });
 }
 
-void Varnel::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
+void Varnel::start_player_change_timers() {
+    to_screen([this] {
+        timer2_.start();
+        timer3_.start();
+    });
+}
+
+void Varnel::print_scoreboard(const quendel::Scoreboard& board) {
+    to_screen([this, board] { boxes_.print(board); });
+}
 
 void Varnel::board_for_game(quendel::GameType game_type) {
+    to_screen([this, game_type] { show_board_for_game(game_type); });
+}
+
+void Varnel::board_off() {
+    to_screen([this] { hide_board(); });
+}
+
+void Varnel::show_board_for_game(quendel::GameType game_type) {
     const bool cricket = game_type == quendel::GameType::Cricket;
     const bool countdown = quendel::is_countdown_game(game_type);
     if (cricket) {
@@ -298,7 +343,7 @@ void Varnel::board_for_game(quendel::GameType game_type) {
     }
 }
 
-void Varnel::board_off() {
+void Varnel::hide_board() {
     targets_.bull->hide();
     targets_.dbl_bull->hide();
     for (int index = 0; index < 3; ++index) {

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "main_window/hit_targets.h"
 #include "main_window/menus.h"
@@ -14,6 +16,7 @@
 #include "screen.h"
 
 class BoardArea;
+class EntryStrip;
 class GameKeeper;
 class Notifier;
 class SideWindows;
@@ -46,7 +49,12 @@ public:
     // The players pass the turn on (button or menu).
     void change_player();
 
+    // Darts typed while `other` (another window of the program) has the keyboard are entered
+    // here as if typed into this window.
+    void take_darts_typed_in(QWidget* other);
+
     quendel::Match& match() { return match_; }
+    EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
     QTimer* timer2() { return &timer2_; }
     QTimer* timer3() { return &timer3_; }
@@ -59,6 +67,10 @@ public:
     void print_scoreboard(const quendel::Scoreboard& board) override;
 
 signals:
+    // An action of the players has brought the match to its final state, and this window is
+    // about to show it: a message of the rules first where there is one, then the redraw. The
+    // windows beside it show the action from here, while the message is up.
+    void match_settled();
     // After every action of the players that changed the match: a dart, a change of turn, a
     // new game, undo and redo. The match is in its final state for that action by then.
     void match_changed();
@@ -69,6 +81,8 @@ protected:
 
 private:
     void create_controls();
+    void show_board_for_game(quendel::GameType game_type);
+    void hide_board();
     void connect_commands();
     void place_on_screen();
     void hide_setup();
@@ -82,6 +96,12 @@ private:
     void redo_click();
     void open_player_change();
     void close_player_change();
+    // Runs one action of the players (`step` says whether it changed the match). The rules
+    // speak to this window as they go; what they say is held and shown here in its order
+    // once the action is complete, so that the other windows can show its end first.
+    bool act(const std::function<bool()>& step);
+    // What the rules say to the screen: shown at once, or held while an action runs.
+    void to_screen(std::function<void()> call);
 
     Notifier& notifier_;
     SideWindows& side_windows_;
@@ -95,6 +115,9 @@ private:
     QAction* continue_key_ = nullptr;    // Return on the setup panels
     QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
     GameKeeper* keeper_ = nullptr;
+    EntryStrip* strip_ = nullptr;
+    bool holding_screen_ = false;
+    std::vector<std::function<void()>> held_screen_;
     bool placed_with_frame_ = false;
     QTimer timer2_;
     QTimer timer3_;

@@ -18,16 +18,21 @@ QString rate_text(const TeamStatistics& stats, GameType game) {
                                      : QString::number(stats.three_dart_average(), 'f', 1);
 }
 
-QString turn_darts_text(const std::vector<Dart>& darts) {
+QString turn_darts_text(const std::vector<Dart>& darts, const QString& typed) {
     QStringList names;
     for (const Dart& dart : darts) names << QString::fromStdString(dart.short_name());
+    // After a third dart the next team's dart begins a line of its own.
+    if (!typed.isEmpty()) {
+        if (names.size() >= kDartsPerTurn) names.clear();
+        names << typed;
+    }
     while (names.size() < kDartsPerTurn) names << kNone;
     return names.join("  ");
 }
 
 }  // namespace
 
-ScoreboardContent scoreboard_content(const Match& match) {
+ScoreboardContent scoreboard_content(const Match& match, const QString& typed) {
     const MatchState& state = match.state();
     ScoreboardContent content;
     content.game = state.game_type;
@@ -38,7 +43,7 @@ ScoreboardContent scoreboard_content(const Match& match) {
     const QString current = QString::fromStdString(state.team_name(state.cur_team));
     content.round = QString("Round %1").arg(state.round_no);
     content.status = state.game_done ? current + " wins!" : current + " to throw";
-    content.turn_darts = turn_darts_text(turn_darts(match));
+    content.turn_darts = turn_darts_text(turn_darts(match), typed);
 
     const MatchStatistics stats = match_statistics(match);
     for (int team = 1; team <= state.team_count && team <= kTeamSlots; ++team) {

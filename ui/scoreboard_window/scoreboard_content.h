@@ -27,11 +27,12 @@ struct ScoreboardContent {
     QString game_name;   // "CRICKET", "301", "501"
     QString round;       // "Round 3"
     QString status;      // "Team 2 to throw", "Team 2 wins!"
-    QString turn_darts;  // the turn's darts, the ones to come as dashes: "T20  19  –"
+    QString turn_darts;  // the turn's darts, then what is typed, the ones to come as dashes: "T20  19  –"
     std::vector<TeamContent> teams;
 };
 
 // The Cricket targets in the order the window shows them: 20 down to 15, then the bull.
 inline int cricket_target_at(int column) { return column < 6 ? quendel::kLastTarget - column : quendel::kBullTarget; }
 
-ScoreboardContent scoreboard_content(const quendel::Match& match);
+// typed: what is typed for the next dart ("T2"), shown after the darts of the turn.
+ScoreboardContent scoreboard_content(const quendel::Match& match, const QString& typed = {});

@@ -83,7 +83,7 @@ ScoreboardWindow::ScoreboardWindow(const quendel::Match& match, QWidget* parent)
 
 void ScoreboardWindow::refresh() {
     if (!isVisible()) return;
-    const ScoreboardContent content = scoreboard_content(match_);
+    const ScoreboardContent content = scoreboard_content(match_, typed_);
     const int team_count = static_cast<int>(content.teams.size());
     if (content.game != laid_out_game_ || team_count != laid_out_teams_) {
         laid_out_game_ = content.game;
@@ -98,6 +98,12 @@ void ScoreboardWindow::refresh() {
     for (int i = 0; i < quendel::kTeamSlots; ++i) {
         if (i < team_count) rows_[i]->show_content(content.teams[i], content.won);
     }
+}
+
+void ScoreboardWindow::show_typing(const QString& typed) {
+    if (typed == typed_) return;
+    typed_ = typed;
+    refresh();
 }
 
 void ScoreboardWindow::toggle_full_screen() {

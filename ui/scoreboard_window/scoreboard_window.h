@@ -23,6 +23,8 @@ public:
 
     // Shows the game as it stands. A hidden window skips it and catches up when shown.
     void refresh();
+    // What is typed for the next dart, shown in the turn's line after the darts thrown.
+    void show_typing(const QString& typed);
     // Into full screen on the screen it stands on, or back to the size it had.
     void toggle_full_screen();
 
@@ -37,6 +39,7 @@ private:
     void place_header(const QRect& band);
 
     const quendel::Match& match_;
+    QString typed_;
     FitLabel* game_name_;
     FitLabel* round_;
     FitLabel* status_;

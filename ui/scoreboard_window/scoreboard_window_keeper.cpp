@@ -33,6 +33,11 @@ void ScoreboardWindowKeeper::refresh() {
     if (window_) window_->refresh();
 }
 
+void ScoreboardWindowKeeper::show_typing(const QString& typed) {
+    typed_ = typed;
+    if (window_) window_->show_typing(typed_);
+}
+
 void ScoreboardWindowKeeper::restore() {
     if (QSettings().value(kOpenKey, false).toBool()) show_in_front();
 }
@@ -55,6 +60,7 @@ ScoreboardWindow& ScoreboardWindowKeeper::made() {
     if (!window_) {
         window_ = std::make_unique<ScoreboardWindow>(match_);
         window_->addActions(commands_);
+        window_->show_typing(typed_);
         const QSettings settings;
         window_->restoreGeometry(settings.value(kGeometryKey).toByteArray());
         if (settings.value(kFullScreenKey, false).toBool()) {
@@ -62,6 +68,7 @@ ScoreboardWindow& ScoreboardWindowKeeper::made() {
         } else {
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         }
+        emit made_window(window_.get());
     }
     return *window_;
 }

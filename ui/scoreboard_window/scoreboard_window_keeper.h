@@ -31,6 +31,8 @@ public:
     void toggle_full_screen();
     // After every change of the game.
     void refresh();
+    // What is typed for the next dart, in the turn's line of darts; empty when nothing is.
+    void show_typing(const QString& typed);
 
     // At the start: opens the window again if it was open when the program last ended.
     void restore();
@@ -40,6 +42,10 @@ public:
 
     // The window, once it has been opened; null before.
     ScoreboardWindow* window() const { return window_.get(); }
+
+signals:
+    // The window has been made, at its first opening.
+    void made_window(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,5 +57,6 @@ private:
 
     const quendel::Match& match_;
     QList<QAction*> commands_;
+    QString typed_;
     std::unique_ptr<ScoreboardWindow> window_;
 };
