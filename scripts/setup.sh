@@ -9,6 +9,9 @@ PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libx11-dev fonts-liberation2 
 PACKAGES+=(openbox)
 # The icons (QtSvg), and the install and package checks: validators, dpkg-shlibdeps, groff.
 PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
+# The caller's voice (espeak-ng's library and data, PulseAudio's client), and for its test a
+# sound server of its own and the recorder.
+PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pulseaudio-utils)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing_packages() {

@@ -1,0 +1,78 @@
+#include "espeak_speaker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "espeak_voice.h"
+#include "voiced.h"
+
+namespace quendel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The voice renders without any sound output; hearing it played is the real-voice test's job.
+TEST(EspeakVoice, RendersAWholeCall) {
+    ASSERT_EQ(espeak::start(""), "");
+    const int rate = espeak::sample_rate();
+    ASSERT_GT(rate, 8000);
+    const std::vector<short> samples = espeak::synthesize("One hundred and eighty!", "en", 160, [] { return false; });
+    const double seconds = double(samples.size()) / rate;
+    EXPECT_GT(seconds, 0.9);
+    EXPECT_LT(seconds, 4.0);
+    EXPECT_GT(voiced_seconds(samples, rate), 0.6);
+    // Stopped at once, it gives up early.
+    const std::vector<short> stopped = espeak::synthesize("One hundred and eighty!", "en", 160, [] { return true; });
+    EXPECT_LT(stopped.size(), samples.size() / 2);
+    // The default voice by its file, and an unknown voice, which renders nothing.
+    EXPECT_FALSE(espeak::synthesize("Sixty", EspeakSettings{}.voice, 160, [] { return false; }).empty());
+    EXPECT_TRUE(espeak::synthesize("Sixty", "no-such-voice", 160, [] { return false; }).empty());
+}
+
+TEST(EspeakVoice, OffersTheEnglishVoices) {
+    ASSERT_EQ(espeak::start(""), "");
+    const std::vector<Voice> voices = espeak::english_voices();
+    ASSERT_FALSE(voices.empty());
+    EXPECT_TRUE(std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return v.id == "gmw/en-US"; }));
+    for (const Voice& voice : voices) {
+        EXPECT_FALSE(voice.name.empty());
+        EXPECT_FALSE(espeak::synthesize("Sixty", voice.id, 160, [] { return false; }).empty()) << voice.id;
+    }
+}
+
+TEST(EspeakSpeaker, WithoutSoundOutputItSaysSoAndStaysSilent) {
+    EspeakSettings settings;
+    settings.server = "unix:/nonexistent/quendel/native";
+    EspeakSpeaker speaker(settings);
+    ASSERT_TRUE(speaker.wait_until_ready(10s));
+    EXPECT_FALSE(speaker.available());
+    EXPECT_EQ(speaker.unavailable_reason().rfind("No sound output: ", 0), 0u) << speaker.unavailable_reason();
+    speaker.say("One hundred and eighty!");
+    EXPECT_TRUE(speaker.wait_until_quiet(1s));
+}
+
+TEST(EspeakSpeaker, WithoutVoiceDataItSaysSoAndAnotherSpeakerStillSpeaks) {
+    {
+        EspeakSettings settings;
+        char folder[] = "/tmp/quendel-no-voice.XXXXXX";  // there, but holding no voice data
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        settings.data_path = folder;
+        EspeakSpeaker speaker(settings);
+        ASSERT_TRUE(speaker.wait_until_ready(10s));
+        EXPECT_FALSE(speaker.available());
+        EXPECT_EQ(speaker.unavailable_reason().rfind("No voice: ", 0), 0u) << speaker.unavailable_reason();
+        speaker.say("Sixty");
+        EXPECT_TRUE(speaker.wait_until_quiet(1s));
+        rmdir(folder);
+    }
+    ASSERT_EQ(espeak::start(""), "");
+    EXPECT_FALSE(espeak::synthesize("Sixty", "en", 160, [] { return false; }).empty());
+}
+
+}  // namespace
+}  // namespace quendel
