@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libx11-dev fonts-liberation2 xvfb xdotool x11-utils imagemagick)
 # The icons (QtSvg), and the install and package checks: validators, dpkg-shlibdeps, groff.
 PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
+# The match records: Qt SQL's SQLite driver.
+PACKAGES+=(libqt6sql6-sqlite)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing_packages() {
