@@ -101,24 +101,61 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
         error);
     if (!legs_ok) return false;
 
-    const QString darts_sql =
-        QString("SELECT m.uid, l.number, v.number, v.team, %1, v.score_before, d.number, d.segment, d.face,"
-                " d.scored, d.marks, v.bust, v.won_leg"
-                " FROM matches m JOIN legs l ON l.match_id = m.id JOIN visits v ON v.leg_id = l.id"
-                " JOIN darts d ON d.leg_id = v.leg_id AND d.visit = v.number"
-                " ORDER BY m.played_at, m.id, l.number, v.number, d.number")
-            .arg(name_of_team("m.id", "v.team"));
-    return write_file(
-        db, dir.filePath(kDartsCsv), kDartColumns, darts_sql,
-        [](const QSqlQuery& q) {
-            const Dart dart{segment_from_code(q.value(7).toInt()), q.value(8).toInt()};
-            return QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                               text(q.value(4)), text(q.value(5)), text(q.value(6)),
-                               QString::fromStdString(dart.short_name()), segment_word(dart.segment),
-                               text(q.value(8)), text(q.value(9)), text(q.value(10)),
-                               text(q.value(11)), text(q.value(12))};
-        },
-        error);
+    // Match by match: one query over all darts would sort two million rows; each match's own is
+    // small, and its players' names are looked up once.
+    QSaveFile file(dir.filePath(kDartsCsv));
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QString("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    QSqlQuery matches(db);
+    matches.setForwardOnly(true);
+    QSqlQuery names(db);
+    QSqlQuery darts(db);
+    if (!matches.exec("SELECT id, uid FROM matches ORDER BY played_at, id") ||
+        !names.prepare("SELECT t.team, p.name FROM match_teams t JOIN players p ON p.id = t.player_id"
+                       " WHERE t.match_id = ?") ||
+        !darts.prepare("SELECT l.number, v.number, v.team, v.score_before, d.number, d.segment, d.face, d.scored,"
+                       " d.marks, v.bust, v.won_leg FROM legs l JOIN visits v ON v.leg_id = l.id"
+                       " JOIN darts d ON d.leg_id = v.leg_id AND d.visit = v.number"
+                       " WHERE l.match_id = ? ORDER BY l.number, v.number, d.number"))
+        return fail(describe(matches.lastError().isValid() ? matches.lastError()
+                             : names.lastError().isValid() ? names.lastError() : darts.lastError()));
+    darts.setForwardOnly(true);
+    QByteArray chunk = csv_row(kDartColumns);
+    while (matches.next()) {
+        const QVariant match_id = matches.value(0);
+        const QString uid = matches.value(1).toString();
+        QString team_names[kMaxTeams + 1];
+        names.addBindValue(match_id);
+        if (!names.exec()) return fail(describe(names.lastError()));
+        while (names.next()) {
+            const int team = names.value(0).toInt();
+            if (team >= 1 && team <= kMaxTeams) team_names[team] = names.value(1).toString();
+        }
+        darts.addBindValue(match_id);
+        if (!darts.exec()) return fail(describe(darts.lastError()));
+        while (darts.next()) {
+            const int team = darts.value(2).toInt();
+            const Dart dart{segment_from_code(darts.value(5).toInt()), darts.value(6).toInt()};
+            chunk += csv_row({uid, text(darts.value(0)), text(darts.value(1)), QString::number(team),
+                              team >= 1 && team <= kMaxTeams ? team_names[team] : QString(), text(darts.value(3)),
+                              text(darts.value(4)), QString::fromStdString(dart.short_name()),
+                              segment_word(dart.segment), QString::number(dart.number), text(darts.value(7)),
+                              text(darts.value(8)), text(darts.value(9)), text(darts.value(10))});
+        }
+        if (chunk.size() > (1 << 16)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    if (matches.lastError().isValid()) return fail(describe(matches.lastError()));
+    file.write(chunk);
+    if (!file.commit())
+        return fail(QString("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    return true;
 }
 
 }  // namespace quendel

@@ -38,6 +38,7 @@ bool RecordsDatabase::connect(bool read_only, QString* error) {
     db.setConnectOptions(options);
     if (db.open()) {
         QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
         return true;
     }
     if (error) *error = describe(db.lastError());
