@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds Quendel and the benchmarks in Release and prints the tables: start-up and memory
 # beside the bare baseline window (offscreen and under Xvfb), then the in-process dart timings
-# and the memory after 1,000 and 100,000 darts; last the computer's levels, calibrated.
+# and the memory after 1,000 and 100,000 darts; then the computer's levels, calibrated, and the
+# match records at 10,000 matches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-20}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j "$(nproc)" --target baseline_window startup_probe dart_bench bench_report computer_calibration >/dev/null
+cmake --build build-bench -j "$(nproc)" --target baseline_window startup_probe dart_bench bench_report \
+    computer_calibration records_bench >/dev/null
 
 display=99
 while [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ]; do display=$((display + 1)); done
@@ -26,3 +28,5 @@ echo
 build-bench/bench/dart_bench --memory
 echo
 build-bench/bench/computer_calibration --legs "${LEGS:-2000}"
+echo
+build-bench/bench/records_bench "${MATCHES:-10000}"

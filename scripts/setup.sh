@@ -12,6 +12,8 @@ PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
 # The caller's voice (espeak-ng's library and data, PulseAudio's client), and for its test a
 # sound server of its own and the recorder.
 PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pulseaudio-utils)
+# The match records: Qt SQL's SQLite driver.
+PACKAGES+=(libqt6sql6-sqlite)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing_packages() {

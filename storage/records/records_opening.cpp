@@ -1,0 +1,209 @@
+// Opening the records: a file that is damaged or another program's is moved aside, never
+// written over; a newer program's is only read; an older one is brought up to date step by step.
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include "records/records_database.h"
+#include "records/records_schema.h"
+#include "records/sqlite_errors.h"
+
+namespace quendel {
+
+namespace {
+
+enum class FileLook { Missing, Empty, NotSqlite, Sqlite };
+
+FileLook look_at(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return FileLook::Missing;
+    if (file.size() == 0) return FileLook::Empty;
+    if (!file.open(QIODevice::ReadOnly)) return FileLook::Sqlite;  // let SQLite say why it cannot be read
+    static const QByteArray magic("SQLite format 3\0", 16);
+    return file.read(16) == magic ? FileLook::Sqlite : FileLook::NotSqlite;
+}
+
+struct Header {
+    qint64 application_id = 0;
+    int version = 0;
+    int tables = 0;
+};
+
+bool read_one(QSqlDatabase db, const QString& sql, QVariant* value, QSqlError* error) {
+    QSqlQuery query(db);
+    if (!query.exec(sql) || !query.next()) {
+        *error = query.lastError().isValid() ? query.lastError() : QSqlError("", "no answer", QSqlError::UnknownError);
+        return false;
+    }
+    *value = query.value(0);
+    return true;
+}
+
+bool read_header(QSqlDatabase db, Header* header, QSqlError* error) {
+    QVariant value;
+    if (!read_one(db, "SELECT count(*) FROM sqlite_master", &value, error)) return false;
+    header->tables = value.toInt();
+    if (!read_one(db, "PRAGMA application_id", &value, error)) return false;
+    header->application_id = value.toLongLong();
+    if (!read_one(db, "PRAGMA user_version", &value, error)) return false;
+    header->version = value.toInt();
+    return true;
+}
+
+// PRAGMA quick_check answers "ok", or lists what it found wrong.
+bool quick_check(QSqlDatabase db, QSqlError* error, bool* damaged) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec("PRAGMA quick_check")) {
+        *error = query.lastError();
+        *damaged = classify(*error) == SqliteTrouble::Broken;
+        return false;
+    }
+    *damaged = !query.next() || query.value(0).toString() != "ok";
+    return !*damaged;
+}
+
+bool run(QSqlDatabase db, const QString& sql, QSqlError* error) {
+    QSqlQuery query(db);
+    if (query.exec(sql)) return true;
+    *error = query.lastError();
+    return false;
+}
+
+// Brings the tables from version `from` to the current one, each step in a transaction of its own.
+bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
+    const auto& steps = records_schema_steps();
+    for (int version = from; version < kRecordsSchemaVersion; ++version) {
+        if (version >= int(steps.size())) {
+            *error = QSqlError("", QString("no way up from version %1").arg(version), QSqlError::UnknownError);
+            return false;
+        }
+        bool ok = run(db, "BEGIN IMMEDIATE", error);
+        for (const std::string& statement : steps[version])
+            ok = ok && run(db, QString::fromStdString(statement), error);
+        if (ok && version == 0) ok = run(db, QString("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
+        ok = ok && run(db, QString("PRAGMA user_version = %1").arg(version + 1), error);
+        ok = ok && run(db, "COMMIT", error);
+        if (!ok) {
+            QSqlError ignored;
+            run(db, "ROLLBACK", &ignored);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString cannot_open(const QString& path, const QString& why) {
+    return QString("The match records (%1) cannot be opened (%2).").arg(QDir::toNativeSeparators(path), why);
+}
+
+}  // namespace
+
+RecordsAccess RecordsDatabase::open(const QString& path, Mode mode, QString* message) {
+    close();
+    path_ = path;
+    QString said;
+    access_ = mode == Mode::ReadWrite ? open_read_write(&said, false) : open_read_only(&said, false);
+    if (message) *message = said;
+    return access_;
+}
+
+RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move) {
+    QDir().mkpath(QFileInfo(path_).absolutePath());  // the data folder may not be there yet
+    if (look_at(path_) == FileLook::NotSqlite) return set_aside("it is not a database", message, after_move);
+
+    QString connect_error;
+    if (!connect(false, &connect_error)) {
+        *message = cannot_open(path_, connect_error);
+        return RecordsAccess::Closed;
+    }
+    // connection() each time, never kept: closing it (to move the file aside) needs every handle gone.
+    QSqlError error;
+    auto failed = [&](const QString& what) {
+        if (classify(error) == SqliteTrouble::Broken) return set_aside(what + ": " + describe(error), message, after_move);
+        close();
+        *message = cannot_open(path_, describe(error));
+        return RecordsAccess::Closed;
+    };
+
+    Header header;
+    if (!read_header(connection(), &header, &error)) return failed("it cannot be read");
+    const bool ours = header.application_id == kRecordsApplicationId;
+    const bool blank = header.application_id == 0 && header.version == 0 && header.tables == 0;
+    if (!ours && !blank) return set_aside("it belongs to another program", message, after_move);
+    if (header.version > kRecordsSchemaVersion) return open_read_only(message, true);
+
+    bool damaged = false;
+    if (!blank && !quick_check(connection(), &error, &damaged)) {
+        if (damaged) return set_aside("it is damaged", message, after_move);
+        return failed("it cannot be checked");
+    }
+    if (!run(connection(), "PRAGMA journal_mode = WAL", &error)) return failed("it cannot be written");
+    // Each recorded match is on the disk before the next one: this runs beside the board, never in its way.
+    if (!run(connection(), "PRAGMA synchronous = FULL", &error)) return failed("it cannot be written");
+    if (!upgrade(connection(), header.version, &error)) return failed("it cannot be brought up to date");
+    return RecordsAccess::ReadWrite;
+}
+
+RecordsAccess RecordsDatabase::open_read_only(QString* message, bool newer) {
+    close();
+    if (!QFileInfo::exists(path_)) return RecordsAccess::Closed;  // no records yet
+    QString connect_error;
+    if (!connect(true, &connect_error)) {
+        *message = cannot_open(path_, connect_error);
+        return RecordsAccess::Closed;
+    }
+    Header header;
+    QSqlError error;
+    if (!read_header(connection(), &header, &error)) {
+        close();
+        *message = cannot_open(path_, describe(error));
+        return RecordsAccess::Closed;
+    }
+    if (header.application_id != kRecordsApplicationId || header.version < kRecordsSchemaVersion) {
+        close();
+        *message = cannot_open(path_, "they are not this version's records");
+        return RecordsAccess::Closed;
+    }
+    if (newer)
+        *message = QString("The match records (%1) were written by a newer version of Quendel. They are read but "
+                           "not changed: matches played now are not recorded.")
+                       .arg(QDir::toNativeSeparators(path_));
+    return RecordsAccess::ReadOnly;
+}
+
+RecordsAccess RecordsDatabase::set_aside(const QString& why, QString* message, bool after_move) {
+    close();
+    if (after_move) {  // the new file is no better: leave it be and say so
+        *message = cannot_open(path_, why);
+        return RecordsAccess::Closed;
+    }
+    const QString aside = move_aside();
+    if (aside.isEmpty()) {
+        *message = cannot_open(path_, why + "; it cannot be moved aside");
+        return RecordsAccess::Closed;
+    }
+    QString next;
+    const RecordsAccess access = open_read_write(&next, true);
+    *message = QString("The match records (%1) could not be used (%2). The file was kept as %3 and new records "
+                       "were started.")
+                   .arg(QDir::toNativeSeparators(path_), why, QDir::toNativeSeparators(aside));
+    if (!next.isEmpty()) *message += "\n" + next;
+    return access;
+}
+
+QString RecordsDatabase::move_aside() {
+    const QString stem = path_ + ".broken-" + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + "-wal"); ++n)
+        aside = stem + "-" + QString::number(n);
+    if (!QFile::rename(path_, aside)) return {};
+    // The write-ahead log belongs to the file it was written for; the shared-memory index is rebuilt.
+    if (QFileInfo::exists(path_ + "-wal")) QFile::rename(path_ + "-wal", aside + "-wal");
+    QFile::remove(path_ + "-shm");
+    return aside;
+}
+
+}  // namespace quendel

@@ -1,0 +1,230 @@
+// Reading the records back into the values the match statistics work from, and the changes
+// to players that the statistics window offers.
+#include <QSqlQuery>
+
+#include <unordered_map>
+
+#include "records/records_database.h"
+#include "records/records_names.h"
+#include "records/records_transaction.h"
+#include "records/sqlite_errors.h"
+
+namespace quendel {
+
+namespace {
+
+const char* const kPlayerMatches = "SELECT match_id FROM match_teams WHERE player_id = ?";
+const char* const kSharedMatches =
+    "SELECT a.match_id FROM match_teams a JOIN match_teams b ON b.match_id = a.match_id"
+    " WHERE a.player_id = ? AND b.player_id = ? AND a.team <> b.team";
+const char* const kOneMatch = "SELECT id FROM matches WHERE uid = ?";
+
+bool set_error(QString* error, const QString& text) {
+    if (error) *error = text;
+    return false;
+}
+
+// Runs a query over the matches the filter picks, its ? bound to the values in order.
+bool select(QSqlDatabase db, QSqlQuery* query, const QString& sql, const QString& filter,
+            const std::vector<QVariant>& values, QString* error) {
+    *query = QSqlQuery(db);
+    query->setForwardOnly(true);
+    const int uses = int(sql.count("%1"));
+    if (!query->prepare(QString(sql).replace("%1", filter))) return set_error(error, describe(query->lastError()));
+    for (int use = 0; use < uses; ++use)
+        for (const QVariant& value : values) query->addBindValue(value);
+    if (!query->exec()) return set_error(error, describe(query->lastError()));
+    return true;
+}
+
+template <typename T>
+T& at_place(std::vector<T>& items, int number) {  // number is 1-based
+    const std::size_t index = std::size_t(std::max(number, 1) - 1);
+    if (items.size() <= index) items.resize(index + 1);
+    return items[index];
+}
+
+}  // namespace
+
+std::vector<StoredMatch> RecordsDatabase::load_matches(const QString& filter, const std::vector<QVariant>& values,
+                                                       QString* error) const {
+    std::vector<StoredMatch> matches;
+    if (access_ == RecordsAccess::Closed) {
+        set_error(error, "the records are not open");
+        return matches;
+    }
+    const QSqlDatabase db = connection();
+    QSqlQuery q;
+    std::unordered_map<qint64, std::size_t> match_index;
+    if (!select(db, &q,
+                "SELECT id, uid, played_at, game, teams, in_rule, out_rule, cricket_variant, legs_to_win_set,"
+                " sets_to_win_match, winner FROM matches WHERE id IN (%1) ORDER BY played_at DESC, id DESC",
+                filter, values, error))
+        return {};
+    while (q.next()) {
+        StoredMatch m;
+        m.key = {q.value(1).toString(), QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC)};
+        MatchSettings& s = m.match.settings;
+        s.game = game_from_word(q.value(3).toString());
+        s.teams = q.value(4).toInt();
+        s.in = in_rule_from_word(q.value(5).toString());
+        s.out = out_rule_from_word(q.value(6).toString());
+        s.cricket = cricket_from_word(q.value(7).toString());
+        s.legs_to_win_set = q.value(8).toInt();
+        s.sets_to_win_match = q.value(9).toInt();
+        m.match.winner = q.value(10).toInt();
+        match_index.emplace(q.value(0).toLongLong(), matches.size());
+        matches.push_back(std::move(m));
+    }
+
+    if (!select(db, &q,
+                "SELECT t.match_id, t.team, t.player_id, p.name FROM match_teams t JOIN players p ON p.id = t.player_id"
+                " WHERE t.match_id IN (%1)",
+                filter, values, error))
+        return {};
+    while (q.next()) {
+        StoredMatch& m = matches[match_index.at(q.value(0).toLongLong())];
+        const int team = q.value(1).toInt();
+        if (team < 1 || team > kMaxTeams) continue;
+        m.players[team - 1] = q.value(2).toLongLong();
+        m.match.settings.names[team - 1] = q.value(3).toString().toStdString();
+    }
+
+    std::unordered_map<qint64, LegRecord*> legs;
+    if (!select(db, &q,
+                "SELECT id, match_id, number, set_number, leg_number, starter, winner FROM legs WHERE match_id IN (%1)",
+                filter, values, error))
+        return {};
+    std::vector<std::pair<qint64, std::pair<std::size_t, int>>> leg_places;
+    while (q.next()) {
+        StoredMatch& m = matches[match_index.at(q.value(1).toLongLong())];
+        LegRecord& leg = at_place(m.match.legs, q.value(2).toInt());
+        leg.set_number = q.value(3).toInt();
+        leg.leg_number = q.value(4).toInt();
+        leg.starter = q.value(5).toInt();
+        leg.winner = q.value(6).toInt();
+        leg_places.push_back({q.value(0).toLongLong(), {match_index.at(q.value(1).toLongLong()), q.value(2).toInt()}});
+    }
+    // Only now that every match has all its legs do their places stay put.
+    for (const auto& [id, place] : leg_places) legs.emplace(id, &matches[place.first].match.legs[place.second - 1]);
+
+    if (!select(db, &q,
+                "SELECT v.leg_id, v.number, v.team, v.score_before, v.bust, v.won_leg FROM legs l"
+                " JOIN visits v ON v.leg_id = l.id WHERE l.match_id IN (%1)",
+                filter, values, error))
+        return {};
+    while (q.next()) {
+        Visit& visit = at_place(legs.at(q.value(0).toLongLong())->visits, q.value(1).toInt());
+        visit.team = q.value(2).toInt();
+        visit.score_before = q.value(3).toInt();
+        visit.bust = q.value(4).toBool();
+        visit.won_leg = q.value(5).toBool();
+    }
+
+    if (!select(db, &q,
+                "SELECT d.leg_id, d.visit, d.number, d.segment, d.face, d.scored, d.marks FROM legs l"
+                " JOIN darts d ON d.leg_id = l.id WHERE l.match_id IN (%1)",
+                filter, values, error))
+        return {};
+    while (q.next()) {
+        Visit& visit = at_place(legs.at(q.value(0).toLongLong())->visits, q.value(1).toInt());
+        ThrownDart& dart = at_place(visit.darts, q.value(2).toInt());
+        dart.dart = {segment_from_code(q.value(3).toInt()), q.value(4).toInt()};
+        dart.scored = q.value(5).toInt();
+        dart.marks = q.value(6).toInt();
+    }
+    return matches;
+}
+
+std::vector<StoredMatch> RecordsDatabase::player_matches(std::int64_t player, QString* error) const {
+    return load_matches(kPlayerMatches, {QVariant(qint64(player))}, error);
+}
+
+std::vector<StoredMatch> RecordsDatabase::head_to_head(std::int64_t player, std::int64_t opponent,
+                                                       QString* error) const {
+    return load_matches(kSharedMatches, {QVariant(qint64(player)), QVariant(qint64(opponent))}, error);
+}
+
+std::optional<StoredMatch> RecordsDatabase::match(const QString& id, QString* error) const {
+    std::vector<StoredMatch> found = load_matches(kOneMatch, {QVariant(id)}, error);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<PlayerSummary> RecordsDatabase::players(QString* error) const {
+    std::vector<PlayerSummary> players;
+    if (access_ == RecordsAccess::Closed) {
+        set_error(error, "the records are not open");
+        return players;
+    }
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT p.id, p.name, count(DISTINCT t.match_id) FROM players p"
+                " LEFT JOIN match_teams t ON t.player_id = p.id GROUP BY p.id ORDER BY p.name COLLATE NOCASE, p.id")) {
+        set_error(error, describe(q.lastError()));
+        return players;
+    }
+    while (q.next()) players.push_back({q.value(0).toLongLong(), q.value(1).toString().toStdString(), q.value(2).toInt()});
+    return players;
+}
+
+std::optional<PlayerSummary> RecordsDatabase::find_player(const std::string& name) const {
+    if (access_ == RecordsAccess::Closed) return std::nullopt;
+    QSqlQuery q(connection());
+    q.prepare("SELECT p.id, p.name, (SELECT count(DISTINCT match_id) FROM match_teams WHERE player_id = p.id)"
+              " FROM players p WHERE p.name = ?");
+    q.addBindValue(QString::fromStdString(name));
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return PlayerSummary{q.value(0).toLongLong(), q.value(1).toString().toStdString(), q.value(2).toInt()};
+}
+
+int RecordsDatabase::match_count() const {
+    if (access_ == RecordsAccess::Closed) return 0;
+    QSqlQuery q(connection());
+    return q.exec("SELECT count(*) FROM matches") && q.next() ? q.value(0).toInt() : 0;
+}
+
+namespace {
+bool player_exists(Transaction& t, std::int64_t player) {
+    QSqlQuery q = t.prepare("SELECT 1 FROM players WHERE id = ?");
+    q.addBindValue(qint64(player));
+    return t.exec(q) && q.next();
+}
+}  // namespace
+
+bool RecordsDatabase::rename_player(std::int64_t player, const std::string& name, QString* error) {
+    if (access_ != RecordsAccess::ReadWrite) return set_error(error, "the records cannot be changed");
+    if (QString::fromStdString(name).trimmed().isEmpty()) return set_error(error, "a player needs a name");
+    Transaction t(connection());
+    if (!player_exists(t, player)) return set_error(error, t.ok() ? "no such player" : describe(t.error()));
+    QSqlQuery taken = t.prepare("SELECT 1 FROM players WHERE name = ? AND id <> ?");
+    taken.addBindValue(QString::fromStdString(name));
+    taken.addBindValue(qint64(player));
+    if (t.exec(taken) && taken.next())
+        return set_error(error, QString("another player is called %1").arg(QString::fromStdString(name)));
+    QSqlQuery rename = t.prepare("UPDATE players SET name = ? WHERE id = ?");
+    rename.addBindValue(QString::fromStdString(name));
+    rename.addBindValue(qint64(player));
+    t.exec(rename);
+    if (t.commit()) return true;
+    return set_error(error, describe(t.error()));
+}
+
+bool RecordsDatabase::merge_players(std::int64_t from, std::int64_t into, QString* error) {
+    if (access_ != RecordsAccess::ReadWrite) return set_error(error, "the records cannot be changed");
+    if (from == into) return set_error(error, "a player cannot be merged into itself");
+    Transaction t(connection());
+    if (!player_exists(t, from) || !player_exists(t, into))
+        return set_error(error, t.ok() ? "no such player" : describe(t.error()));
+    QSqlQuery move = t.prepare("UPDATE match_teams SET player_id = ? WHERE player_id = ?");
+    move.addBindValue(qint64(into));
+    move.addBindValue(qint64(from));
+    t.exec(move);
+    QSqlQuery remove = t.prepare("DELETE FROM players WHERE id = ?");
+    remove.addBindValue(qint64(from));
+    t.exec(remove);
+    if (t.commit()) return true;
+    return set_error(error, describe(t.error()));
+}
+
+}  // namespace quendel

@@ -1,0 +1,72 @@
+#include "records/records_schema.h"
+
+namespace quendel {
+
+namespace {
+
+// Version 1. Dates are milliseconds since 1970 in UTC. The rules are stored by name
+// ('501', 'Double', 'CutThroat') so the file explains itself; a dart's segment is the number of
+// Dart::Segment (0 miss, 1 single, 2 double, 3 treble, 4 bull, 5 double bull).
+// Visits and darts are kept in their leg's order by their primary keys (WITHOUT ROWID), which
+// also serve every lookup by leg, so they need no index of their own.
+const std::vector<std::string> kVersion1 = {
+    R"(CREATE TABLE players (
+         id INTEGER PRIMARY KEY,
+         name TEXT NOT NULL UNIQUE))",
+    R"(CREATE TABLE matches (
+         id INTEGER PRIMARY KEY,
+         uid TEXT NOT NULL UNIQUE,
+         played_at INTEGER NOT NULL,
+         game TEXT NOT NULL,
+         teams INTEGER NOT NULL,
+         in_rule TEXT NOT NULL,
+         out_rule TEXT NOT NULL,
+         cricket_variant TEXT NOT NULL,
+         legs_to_win_set INTEGER NOT NULL,
+         sets_to_win_match INTEGER NOT NULL,
+         winner INTEGER NOT NULL))",
+    R"(CREATE INDEX matches_by_date ON matches (played_at))",
+    R"(CREATE TABLE match_teams (
+         match_id INTEGER NOT NULL REFERENCES matches (id) ON DELETE CASCADE,
+         team INTEGER NOT NULL,
+         player_id INTEGER NOT NULL REFERENCES players (id),
+         PRIMARY KEY (match_id, team)) WITHOUT ROWID)",
+    R"(CREATE INDEX match_teams_by_player ON match_teams (player_id, match_id))",
+    R"(CREATE TABLE legs (
+         id INTEGER PRIMARY KEY,
+         match_id INTEGER NOT NULL REFERENCES matches (id) ON DELETE CASCADE,
+         number INTEGER NOT NULL,
+         set_number INTEGER NOT NULL,
+         leg_number INTEGER NOT NULL,
+         starter INTEGER NOT NULL,
+         winner INTEGER NOT NULL,
+         darts INTEGER NOT NULL,
+         UNIQUE (match_id, number)))",
+    R"(CREATE TABLE visits (
+         leg_id INTEGER NOT NULL REFERENCES legs (id) ON DELETE CASCADE,
+         number INTEGER NOT NULL,
+         team INTEGER NOT NULL,
+         score_before INTEGER NOT NULL,
+         bust INTEGER NOT NULL,
+         won_leg INTEGER NOT NULL,
+         PRIMARY KEY (leg_id, number)) WITHOUT ROWID)",
+    R"(CREATE TABLE darts (
+         leg_id INTEGER NOT NULL,
+         visit INTEGER NOT NULL,
+         number INTEGER NOT NULL,
+         segment INTEGER NOT NULL,
+         face INTEGER NOT NULL,
+         scored INTEGER NOT NULL,
+         marks INTEGER NOT NULL,
+         PRIMARY KEY (leg_id, visit, number),
+         FOREIGN KEY (leg_id, visit) REFERENCES visits (leg_id, number) ON DELETE CASCADE) WITHOUT ROWID)",
+};
+
+}  // namespace
+
+const std::vector<std::vector<std::string>>& records_schema_steps() {
+    static const std::vector<std::vector<std::string>> steps = {kVersion1};
+    return steps;
+}
+
+}  // namespace quendel

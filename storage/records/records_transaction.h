@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace quendel {
+
+// Runs the statements of one write transaction, keeping the first error; rolled back unless
+// committed. BEGIN IMMEDIATE takes the write lock first, so a busy database is found before
+// anything is done.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db) : db_(db) { run("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!committed_) QSqlQuery(db_).exec("ROLLBACK");
+    }
+
+    bool ok() const { return ok_; }
+    const QSqlError& error() const { return error_; }
+
+    bool run(const QString& sql) {
+        QSqlQuery query(db_);
+        return check(query, query.exec(sql));
+    }
+    QSqlQuery prepare(const QString& sql) {
+        QSqlQuery query(db_);
+        check(query, query.prepare(sql));
+        return query;
+    }
+    bool exec(QSqlQuery& query) { return ok_ && check(query, query.exec()); }
+    bool commit() {
+        if (!ok_ || !run("COMMIT")) return false;
+        committed_ = true;
+        return true;
+    }
+
+private:
+    bool check(const QSqlQuery& query, bool done) {
+        if (!done && ok_) {
+            ok_ = false;
+            error_ = query.lastError();
+        }
+        return done;
+    }
+
+    QSqlDatabase db_;
+    bool ok_ = true;
+    bool committed_ = false;
+    QSqlError error_;
+};
+
+}  // namespace quendel

@@ -1,0 +1,24 @@
+#include "records/sqlite_errors.h"
+
+namespace quendel {
+
+namespace {
+// SQLite's primary result codes (the low byte of an extended code).
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+}  // namespace
+
+SqliteTrouble classify(const QSqlError& error) {
+    if (!error.isValid()) return SqliteTrouble::None;
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase)) return SqliteTrouble::Broken;
+    return SqliteTrouble::Passing;
+}
+
+QString describe(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+}
+
+}  // namespace quendel
