@@ -23,7 +23,7 @@ inline Dart toward_finish(int left, OutRule out) {
         return Dart::single(20);
     }
     if (left % 2 == 0 && left <= 40) return Dart::doubled(left / 2);
-    if (left > 60) return Dart::treble(20);
+    if (left > 60) return Dart::treble(left == 61 ? 19 : 20);  // never leave 1
     if (left > 40) return Dart::single(left - 40);
     return Dart::single(1);  // an odd score up to 39 leaves an even one
 }
