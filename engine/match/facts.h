@@ -16,7 +16,7 @@ struct Fact {
         Bust,        // the visit went too far; the score is back at the turn's start
         TurnEnded,   // `team`'s turn passed (a third dart, a bust or Player Change)
         LegWon,      // `team` won the leg; `standing` holds the legs won in the set
-        SetWon,      // `team` won the set; `standing` holds the sets won
+        SetWon,      // `team` won the set (only in a match of sets); `standing` holds the sets won
         MatchWon,    // `team` won the match; `standing` the sets (legs in a match of one set)
         LegBegun,    // set `set_number`, leg `leg_number` began with `team` to throw first
     };
