@@ -5,29 +5,19 @@
 #include <vector>
 
 #include "dart.h"
+#include "match/action.h"
+#include "match/facts.h"
+#include "match_rules.h"
 #include "match_state.h"
 #include "screen.h"
 
 namespace quendel {
 
-// One thing the players did that the history can take back: a dart or a change of turn.
-struct Action {
-    enum class Kind { Dart, PlayerChange };
-    Kind kind = Kind::Dart;
-    Dart dart;  // for Kind::Dart
-
-    static Action throw_of(const Dart& d) { return {Kind::Dart, d}; }
-    static Action player_change() { return {Kind::PlayerChange, {}}; }
-
-    // "Treble 20", "Miss", "Player Change": what the Edit menu calls the step.
-    std::string name() const { return kind == Kind::Dart ? dart.name() : "Player Change"; }
-
-    bool operator==(const Action&) const = default;
-};
-
-// The rules of one game at the board, acting on one MatchState and talking to one Screen.
-// The public actions are what a player can do; every dart, however it was entered, comes in
-// through throw_dart.
+// One game (one leg) at the board, acting on one MatchState and talking to one Screen. The
+// public actions are what a player can do; every dart, however it was entered, comes in through
+// throw_dart. The rules (match/leg_play.h) work an action out to the end first; only then is it
+// shown, cue by cue, with the state each cue was noted at standing while the screen is called.
+// A match of legs and sets is MatchPlay (match/match_play.h).
 class Match {
 public:
     // One step of the history: the action and the state it was taken on.
@@ -47,8 +37,11 @@ public:
     bool offers(const Dart& dart) const;
     // The players pass the turn on (button or menu).
     void change_player();
-    // The setup is confirmed: a new game for team_count teams.
+    // The setup is confirmed: a new game for team_count teams, default names and rules.
     void begin_game(GameType game_type, int team_count);
+    // A new game of one leg under the settings' game, teams, names and rules (their match
+    // length is not this class's business), with `starter` throwing first.
+    void begin_game(const MatchSettings& settings, int starter = 1);
     // Take back the last action / replay the last undone one. False when there is none.
     bool undo();
     bool redo();
@@ -72,28 +65,24 @@ public:
     const std::vector<Step>& history() const { return undo_steps_; }
     // The undone steps, the next one to redo last.
     const std::vector<Step>& undone() const { return redo_steps_; }
+    // The settings of the game in progress: its names are those the messages use.
+    const MatchSettings& settings() const { return settings_; }
+    // What the last action, game start or redo did (empty before the first).
+    const std::vector<Fact>& last_facts() const { return last_facts_; }
 
 private:
     void perform(const Action& action);
     void run(const Action& action);
-    void enter_hit(const Dart& dart);
-
-    // The operations of the rules, in the orders the actions run them.
-    void apply_hit();
-    void set_mark_symbols();
-    void check_end_of_hit();
-    void player_change();
-    void draw_scoreboard();
-    void start_game();
-
-    void score_cricket_hit(int team, int number);
-    void score_countdown_hit(int team, int number);
-    void announce_win(const std::string& text);
+    // Shows the outcome cue by cue, then makes its state the match's.
+    void show(Outcome outcome);
 
     Screen& screen_;
     MatchState state_;
     std::vector<Step> undo_steps_;
     std::vector<Step> redo_steps_;
+    MatchSettings settings_;
+    std::vector<Fact> last_facts_;
+    bool showing_ = false;  // no action starts while another one is being shown
 };
 
 }  // namespace quendel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_type.h"
+#include "match_rules.h"
 
 namespace quendel {
 
@@ -61,6 +62,15 @@ struct MatchState {
     int16_t high_score = 0;
     int16_t dart_no = 0;
     int16_t turn_start_score = 0;
+    // The rules of the leg and who threw first in it; a game started the old way plays straight
+    // in and out, standard Cricket, team 1 first.
+    InRule in_rule = InRule::Straight;
+    OutRule out_rule = OutRule::Straight;
+    CricketVariant cricket_variant = CricketVariant::Standard;
+    int16_t starter = 0;
+    // 301/501: whether each team's darts score yet (always, under a straight in) [team 1..4].
+    std::array<bool, kTeamSlots + 1> opened{};
+    bool turn_start_opened = false;  // whether the team at the board had opened when its turn began
 
     bool operator==(const MatchState&) const = default;
 

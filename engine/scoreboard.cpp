@@ -49,7 +49,13 @@ void print_countdown(Printer& p, const MatchState& s) {
     p.tab(8).text("SCORE").line_break();
     p.line_break();
     for (int t = 1; t <= s.team_count && t <= kTeamSlots; ++t) {
-        p.text("Team").number(t).tab(10).number(s.score[t]).line_break();
+        // A team that has a name of its own is shown by it.
+        if (s.team_name(t).empty() || s.team_name(t) == default_team_name(t)) {
+            p.text("Team").number(t);
+        } else {
+            p.text(s.team_name(t));
+        }
+        p.tab(10).number(s.score[t]).line_break();
         p.line_break();
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "dart.h"
+
+namespace quendel {
+
+// One thing the players did that the history can take back: a dart or a change of turn.
+struct Action {
+    enum class Kind { Dart, PlayerChange };
+    Kind kind = Kind::Dart;
+    Dart dart;  // for Kind::Dart
+
+    static Action throw_of(const Dart& d) { return {Kind::Dart, d}; }
+    static Action player_change() { return {Kind::PlayerChange, {}}; }
+
+    // "Treble 20", "Miss", "Player Change": what the Edit menu calls the step.
+    std::string name() const { return kind == Kind::Dart ? dart.name() : "Player Change"; }
+
+    bool operator==(const Action&) const = default;
+};
+
+}  // namespace quendel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "match_record.h"
+#include "match_state.h"
+
+namespace quendel {
+
+// What one action did, as plain data: the rules say what happened and never show it.
+struct Fact {
+    enum class Kind {
+        DartScored,  // `dart` is what it did (in a busted visit it scored nothing)
+        Bust,        // the visit went too far; the score is back at the turn's start
+        TurnEnded,   // `team`'s turn passed (a third dart, a bust or Player Change)
+        LegWon,      // `team` won the leg; `standing` holds the legs won in the set
+        SetWon,      // `team` won the set (only in a match of sets); `standing` holds the sets won
+        MatchWon,    // `team` won the match; `standing` the sets (legs in a match of one set)
+        LegBegun,    // set `set_number`, leg `leg_number` began with `team` to throw first
+    };
+    Kind kind = Kind::DartScored;
+    int team = 0;
+    ThrownDart dart;
+    int set_number = 0;
+    int leg_number = 0;
+    std::array<int, kTeamSlots + 1> standing{};  // [team 1..4]
+
+    static Fact of(Kind kind, int team) {
+        Fact f;
+        f.kind = kind;
+        f.team = team;
+        return f;
+    }
+    // A fact about a leg: its set and leg numbers, and the standing after it.
+    static Fact of_leg(Kind kind, int team, int set_number, int leg_number,
+                       const std::array<int, kTeamSlots + 1>& standing = {}) {
+        Fact f = of(kind, team);
+        f.set_number = set_number;
+        f.leg_number = leg_number;
+        f.standing = standing;
+        return f;
+    }
+
+    bool operator==(const Fact&) const = default;
+};
+
+// One call the window makes to present an action, in the order the players see them.
+struct Cue {
+    enum class Kind { Message, BoardOff, BoardForGame, Timers, Print };
+    Kind kind = Kind::Print;
+    int fact = -1;     // Message: the fact it announces (an index into Outcome::facts)
+    std::string text;  // Message: the words, filled in by the presentation (see presentation.h)
+    MatchState state;  // the state as it stands at this moment of the action
+
+    bool operator==(const Cue&) const = default;
+};
+
+// An action turned into its result: the new state, what happened and how to show it.
+struct Outcome {
+    MatchState state;
+    std::vector<Fact> facts;
+    std::vector<Cue> cues;  // empty when the action was worked out out of sight
+
+    bool has(Fact::Kind kind) const {
+        for (const Fact& f : facts) {
+            if (f.kind == kind) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace quendel

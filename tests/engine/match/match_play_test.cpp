@@ -1,0 +1,317 @@
+// A match of legs and sets: who starts each leg, the win of a leg, a set and the match, the
+// account of its visits, undo and redo across legs, and the default match being today's game.
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../recording_screen.h"
+#include "match/presentation.h"
+#include "match_play_support.h"
+
+namespace quendel::testing {
+namespace {
+
+MatchSettings match_of(GameType game, int teams, int legs, int sets) {
+    MatchSettings settings;
+    settings.game = game;
+    settings.teams = teams;
+    settings.legs_to_win_set = legs;
+    settings.sets_to_win_match = sets;
+    return settings;
+}
+
+struct RotationCase {
+    int teams;
+    int legs;
+    int sets;
+    std::vector<int> starters;  // of every leg, in order, when each leg's starter wins it
+};
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.teams << " teams"; }
+
+class StarterRotation : public ::testing::TestWithParam<RotationCase> {};
+
+TEST_P(StarterRotation, LegByLegAndSetBySet) {
+    const RotationCase& c = GetParam();
+    MatchPlay match(match_of(k301, c.teams, c.legs, c.sets));
+    std::vector<int> starters;
+    while (!match.won()) {
+        ASSERT_LT(starters.size(), 100u);
+        const int starter = match.leg_starter();
+        EXPECT_EQ(match.leg().cur_team, starter);
+        EXPECT_EQ(match.leg().round_no, 1) << "every leg counts its rounds from 1";
+        EXPECT_EQ(starter, match.starter_of(match.set_number(), match.leg_number()));
+        starters.push_back(starter);
+        win_leg(match, starter);
+    }
+    EXPECT_EQ(starters, c.starters);
+    ASSERT_EQ(match.record().legs.size(), c.starters.size());
+    for (std::size_t i = 0; i < c.starters.size(); ++i) {
+        EXPECT_EQ(match.record().legs[i].starter, c.starters[i]) << "leg " << i;
+        EXPECT_EQ(match.record().legs[i].winner, c.starters[i]) << "leg " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StarterRotation,
+    ::testing::Values(
+        // A starts legs 1, 3, 5 of the first set and B legs 1, 3, 5 of the second.
+        RotationCase{2, 3, 2, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}},
+        RotationCase{2, 3, 1, {1, 2, 1, 2, 1}},
+        RotationCase{3, 2, 2, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1}},
+        RotationCase{4, 2, 2, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1}},
+        RotationCase{4, 1, 3, {1, 2, 3, 4, 1, 2, 3, 4, 1}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(MatchPlay, LegSetAndMatchWinsAreFactsAndTheNextLegBeginsInTheSameStep) {
+    MatchSettings settings = match_of(k301, 2, 2, 2);
+    settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
+    MatchPlay match(settings);
+
+    Outcome leg = win_leg(match, 1);
+    ASSERT_TRUE(leg.has(Fact::Kind::LegBegun));
+    EXPECT_FALSE(leg.has(Fact::Kind::SetWon));
+    RecordingScreen screen;
+    present(leg, screen);
+    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"message Anna wins the leg, 1\u20130", "board_off",
+                                                        "print team 1 dart 3", "print team 2 dart 0",
+                                                        "board_for_game 301"}))
+        << "the win, the won leg, then the new leg with its starter";
+    EXPECT_EQ(match.leg_number(), 2);
+    EXPECT_EQ(match.leg().cur_team, 2);
+    EXPECT_FALSE(match.leg().game_done);
+
+    Outcome set = win_leg(match, 2);
+    EXPECT_FALSE(set.has(Fact::Kind::SetWon));
+    set = win_leg(match, 1);
+    ASSERT_TRUE(set.has(Fact::Kind::SetWon));
+    screen.clear();
+    present(set, screen);
+    EXPECT_EQ(screen.calls().front().text, "Anna wins the set, 1\u20130");
+    EXPECT_EQ(match.set_number(), 2);
+    EXPECT_EQ(match.legs_won(1), 0) << "a new set counts legs from nothing";
+    EXPECT_EQ(match.sets_won(1), 1);
+
+    win_leg(match, 2);  // set 2, leg 1 (Ben starts it)
+    const Outcome won = win_leg(match, 1);
+    EXPECT_FALSE(won.has(Fact::Kind::MatchWon));
+    const Outcome final_leg = win_leg(match, 1);
+    ASSERT_TRUE(final_leg.has(Fact::Kind::MatchWon));
+    EXPECT_FALSE(final_leg.has(Fact::Kind::LegBegun));
+    screen.clear();
+    present(final_leg, screen);
+    EXPECT_EQ(screen.calls().front().text, "Anna wins the match, 2\u20130");
+    EXPECT_TRUE(match.won());
+    EXPECT_EQ(match.winner(), 1);
+    EXPECT_EQ(match.record().winner, 1);
+    EXPECT_FALSE(match.change_player().has_value()) << "a won match takes nothing more";
+    EXPECT_FALSE(match.throw_dart(Dart::single(1)).has_value());
+}
+
+TEST(MatchPlay, TheRecordHoldsEveryVisitWithWhatEachDartDid) {
+    MatchSettings settings = match_of(k301, 2, 2, 1);
+    settings.out = OutRule::Double;
+    MatchPlay match(settings);
+    for (const Dart& d : {Dart::treble(20), Dart::treble(20), Dart::treble(20)}) match.throw_dart(d);  // 121
+    match.throw_dart(Dart::single(5));
+    match.change_player();                                                                             // B: 296
+    for (const Dart& d : {Dart::treble(20), Dart::treble(20)}) match.throw_dart(d);  // leaves 1: bust
+    ASSERT_EQ(match.leg().score[1], 121);
+    EXPECT_EQ(match.last_visit()->bust, true);
+    match.change_player();  // B passes
+    for (const Dart& d : {Dart::treble(19), Dart::treble(16), Dart::doubled(8)}) match.throw_dart(d);
+
+    const LegRecord& leg = match.record().legs.at(0);
+    ASSERT_EQ(leg.visits.size(), 4u);
+    EXPECT_EQ(leg.visits[0], (Visit{1, 301, {{Dart::treble(20), 60, 0}, {Dart::treble(20), 60, 0}, {Dart::treble(20), 60, 0}},
+                                    false, false}));
+    EXPECT_EQ(leg.visits[1], (Visit{2, 301, {{Dart::single(5), 5, 0}}, false, false}));
+    EXPECT_EQ(leg.visits[2], (Visit{1, 121, {{Dart::treble(20), 0, 0}, {Dart::treble(20), 0, 0}}, true, false}))
+        << "a busted visit scores nothing";
+    EXPECT_EQ(leg.visits[3].won_leg, true);
+    EXPECT_EQ(leg.visits[3].points(), 121);
+    EXPECT_EQ(leg.winner, 1);
+    EXPECT_EQ(leg.starter, 1);
+    ASSERT_EQ(match.record().legs.size(), 2u);
+    EXPECT_EQ(match.record().legs[1].starter, 2);
+    EXPECT_EQ(match.last_visit(), &leg.visits[3]) << "the winning visit stays on view until the next dart";
+
+    EXPECT_EQ(match.match_figures(1), (TeamFigures{8, 301, 0}));
+    EXPECT_EQ(match.match_figures(2), (TeamFigures{1, 5, 0}));
+    EXPECT_EQ(match.leg_figures(1), TeamFigures{}) << "the new leg starts from nothing";
+    match.change_player();
+    EXPECT_EQ(match.last_visit(), nullptr);
+}
+
+TEST(MatchPlay, UndoAcrossTheEndOfALegBringsItBackExactlyAndRedoReplaysIt) {
+    MatchPlay match(match_of(k301, 2, 2, 1));
+    for (const Dart& d : {Dart::treble(20), Dart::treble(20), Dart::treble(20)}) match.throw_dart(d);
+    match.change_player();
+    for (const Dart& d : {Dart::treble(20), Dart::treble(20)}) match.throw_dart(d);  // 1 left... 301-300
+    const Seen before = seen(match);
+    const std::optional<Outcome> win = match.throw_dart(Dart::single(1));
+    ASSERT_TRUE(win && win->has(Fact::Kind::LegWon));
+    const Seen after = seen(match);
+    ASSERT_EQ(after.leg_number, 2);
+
+    const std::optional<Outcome> undone = match.undo();
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(seen(match), before);
+    EXPECT_EQ(match.leg_number(), 1);
+    EXPECT_EQ(match.record().legs.size(), 1u);
+    RecordingScreen screen;
+    present(*undone, screen);
+    EXPECT_EQ(screen.trace(), std::vector<std::string>{"print team 1 dart 2"}) << "no message on the way back";
+    EXPECT_EQ(match.next_redo(), Action::throw_of(Dart::single(1)));
+
+    screen.clear();
+    const std::optional<Outcome> redone = match.redo();
+    ASSERT_TRUE(redone.has_value());
+    EXPECT_EQ(seen(match), after);
+    present(*redone, screen);
+    EXPECT_EQ(screen.calls().front().text, "Team 1 wins the leg, 1\u20130") << "a redone win is announced again";
+}
+
+// Random play over many legs with undo and redo: every step back and forth gives exactly what
+// was seen when the match first stood there, however far back the last snapshot lies.
+TEST(MatchPlay, UndoAndRedoMoveExactlyAlongTheLogAcrossLegsAndSets) {
+    std::vector<MatchSettings> matches{match_of(k301, 2, 2, 2), match_of(kCricket, 3, 2, 1),
+                                       match_of(k501, 4, 1, 2)};
+    matches[1].cricket = CricketVariant::CutThroat;
+    matches[2].out = OutRule::Double;
+    matches[2].in = InRule::Double;
+    std::mt19937 rng(77);
+    for (const MatchSettings& settings : matches) {
+        MatchPlay match(settings);
+        std::vector<Seen> undo_model{seen(match)};  // the match after each done action, and at the start
+        std::vector<Seen> redo_model;
+        int legs_ended = 0;
+        for (int step = 0; step < 6000 && !match.won(); ++step) {
+            const int roll = static_cast<int>(rng() % 100);
+            if (roll < 8) {
+                ASSERT_EQ(match.undo().has_value(), undo_model.size() > 1);
+                if (undo_model.size() > 1) {
+                    redo_model.push_back(undo_model.back());
+                    undo_model.pop_back();
+                }
+            } else if (roll < 14) {
+                ASSERT_EQ(match.redo().has_value(), !redo_model.empty());
+                if (!redo_model.empty()) {
+                    undo_model.push_back(redo_model.back());
+                    redo_model.pop_back();
+                }
+            } else {
+                std::optional<Outcome> out;
+                if (roll < 17) {
+                    out = match.change_player();
+                } else if (match.leg().game_type == kCricket) {
+                    const int target = 14 + static_cast<int>(rng() % 7);
+                    out = match.throw_dart(target == 14 ? Dart::bull() : Dart::ring(target, 1 + rng() % 3));
+                } else {
+                    const int left = match.leg().score[match.leg().cur_team];
+                    out = match.throw_dart(rng() % 2 ? toward_finish(left, settings.out)
+                                                     : Dart::ring(1 + rng() % 20, 1 + rng() % 3));
+                }
+                ASSERT_TRUE(out.has_value());
+                if (out->has(Fact::Kind::LegWon)) ++legs_ended;
+                undo_model.push_back(seen(match));
+                redo_model.clear();
+            }
+            ASSERT_EQ(seen(match), undo_model.back()) << "step " << step;
+        }
+        EXPECT_GT(legs_ended, 2) << "the run must cross legs to prove anything";
+        while (match.undo()) {
+            undo_model.pop_back();
+            ASSERT_EQ(seen(match), undo_model.back());
+        }
+        EXPECT_EQ(undo_model.size(), 1u);
+    }
+}
+
+// The calls of one screen: kind, message and what was printed.
+std::vector<std::tuple<ScreenCall::Kind, std::string, Scoreboard>> calls_of(const RecordingScreen& screen) {
+    std::vector<std::tuple<ScreenCall::Kind, std::string, Scoreboard>> calls;
+    for (const ScreenCall& c : screen.calls()) calls.emplace_back(c.kind, c.text, c.board);
+    return calls;
+}
+
+// The random games' scenario played side by side by the game of today and by a match under the
+// default settings: the same states, the same calls in the same order, the same messages.
+TEST(MatchPlay, TheDefaultMatchIsTodaysGame) {
+    std::mt19937 rng(20240611);
+    int wins = 0;
+    for (int game = 0; game < 60; ++game) {
+        const GameType type = std::vector<GameType>{kCricket, k301, k501}[game % 3];
+        const int teams = 2 + game % 3;
+        RecordingScreen old_screen;
+        Match old_game(old_screen);
+        old_screen.watch(old_game);
+        old_game.begin_game(type, teams);
+        MatchPlay match(match_of(type, teams, 1, 1));
+        RecordingScreen new_screen;
+        present(match.opening(), new_screen);
+        ASSERT_EQ(calls_of(new_screen), calls_of(old_screen));
+        ASSERT_EQ(match.leg(), old_game.state());
+
+        for (int step = 0; step < 400; ++step) {
+            old_screen.clear();
+            new_screen.clear();
+            const int roll = static_cast<int>(rng() % 100);
+            std::optional<Outcome> out;
+            if (roll < 7) {
+                out = match.undo();
+                ASSERT_EQ(out.has_value(), old_game.undo());
+            } else if (roll < 12) {
+                out = match.redo();
+                ASSERT_EQ(out.has_value(), old_game.redo());
+            } else if (roll < 20) {
+                out = match.change_player();
+                old_game.change_player();
+            } else {
+                const int choice = static_cast<int>(rng() % 62);
+                const Dart dart = choice == 60   ? Dart::bull()
+                                  : choice == 61 ? Dart::double_bull()
+                                                 : Dart::ring(1 + choice / 3, 1 + choice % 3);
+                out = match.throw_dart(dart);
+                ASSERT_EQ(out.has_value(), old_game.throw_dart(dart)) << dart.name();
+            }
+            if (out) present(*out, new_screen);
+            ASSERT_EQ(calls_of(new_screen), calls_of(old_screen)) << "game " << game << " step " << step;
+            ASSERT_EQ(match.leg(), old_game.state()) << "game " << game << " step " << step;
+            ASSERT_EQ(match.can_undo(), old_game.can_undo());
+            ASSERT_EQ(match.can_redo(), old_game.can_redo());
+            ASSERT_EQ(match.next_undo(), old_game.next_undo());
+            ASSERT_EQ(match.next_redo(), old_game.next_redo());
+        }
+        wins += match.won() ? 1 : 0;
+    }
+    EXPECT_GT(wins, 10);
+}
+
+TEST(MatchPlay, UndoShowsWhatTodaysGameShows) {
+    RecordingScreen old_screen;
+    Match old_game(old_screen);
+    old_game.begin_game(k301, 2);
+    MatchPlay match(match_of(k301, 2, 1, 1));
+    for (int i = 0; i < 6; ++i) {
+        old_game.throw_dart(Dart::treble(20));
+        match.throw_dart(Dart::treble(20));
+    }
+    for (const Dart& d : {Dart::treble(20), Dart::treble(20), Dart::single(1)}) {
+        old_game.throw_dart(d);
+        match.throw_dart(d);
+    }
+    ASSERT_TRUE(match.won());
+    for (int i = 0; i < 3; ++i) {
+        old_screen.clear();
+        RecordingScreen new_screen;
+        old_game.undo();
+        present(*match.undo(), new_screen);
+        EXPECT_EQ(calls_of(new_screen), calls_of(old_screen)) << "undo " << i;
+        EXPECT_EQ(match.leg(), old_game.state());
+    }
+}
+
+}  // namespace
+}  // namespace quendel::testing

@@ -1,0 +1,202 @@
+// A saved match: settings, names and the log written and read back into the same match; a file
+// of the first version still resumes; anything else is refused whole.
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../recording_screen.h"
+#include "match/saved_match.h"
+#include "match_play_support.h"
+
+namespace quendel::testing {
+namespace {
+
+const SetupChoice kSetup{k501, 3};
+
+MatchSettings league_match() {
+    MatchSettings settings;
+    settings.game = k501;
+    settings.teams = 2;
+    settings.out = OutRule::Double;
+    settings.in = InRule::Master;
+    settings.legs_to_win_set = 2;
+    settings.sets_to_win_match = 3;
+    settings.names = {"Zo\u00eb van Dijk", "100% \"Ben\"", "Team 3", "Team 4"};
+    return settings;
+}
+
+// A match in its second set with steps taken back waiting for redo.
+MatchPlay second_set() {
+    MatchPlay match(league_match());
+    match.throw_dart(Dart::treble(20));  // opens under the master in
+    win_leg(match, 1);
+    win_leg(match, 1);
+    EXPECT_EQ(match.set_number(), 2);
+    match.throw_dart(Dart::treble(20));
+    match.throw_dart(Dart::single(7));
+    match.change_player();
+    match.throw_dart(Dart::doubled(3));
+    match.undo();
+    match.undo();
+    return match;
+}
+
+TEST(SavedMatch, AMatchInItsSecondSetComesBackExactly) {
+    const MatchPlay original = second_set();
+    const std::string text = write_saved_match(original, kSetup);
+    std::optional<SavedMatch> read = read_saved_match(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(read->setup, kSetup);
+    EXPECT_EQ(read->match.settings(), original.settings());
+    EXPECT_EQ(read->match.log(), original.log());
+    EXPECT_EQ(read->match.done_count(), original.done_count());
+    EXPECT_EQ(seen(read->match), seen(original));
+    EXPECT_EQ(read->match.leg().team_name(1), "Zo\u00eb van Dijk");
+    ASSERT_TRUE(read->match.redo().has_value());
+    EXPECT_EQ(read->match.leg().cur_team, 1) << "the steps taken back are there to redo";
+}
+
+TEST(SavedMatch, AWonMatchAndAFreshOneComeBackToo) {
+    MatchPlay won(MatchSettings{});
+    won.throw_dart(Dart::treble(20));
+    MatchSettings cricket;
+    cricket.cricket = CricketVariant::CutThroat;
+    cricket.teams = 4;
+    for (const MatchPlay& match : {MatchPlay(league_match()), MatchPlay(cricket), won}) {
+        std::optional<SavedMatch> read = read_saved_match(write_saved_match(match, kSetup));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(seen(read->match), seen(match));
+        EXPECT_EQ(read->match.settings(), match.settings());
+    }
+}
+
+// A file as today's release writes it: a game of one leg, with the setup choice and steps to redo.
+TEST(SavedMatch, AFileOfTheFirstVersionResumesAsAMatchOfOneLeg) {
+    RecordingScreen screen;
+    Match game(screen);
+    game.begin_game(k301, 3);
+    for (const Dart& d : {Dart::treble(20), Dart::single(5), Dart::miss(), Dart::double_bull()}) game.throw_dart(d);
+    game.change_player();
+    game.throw_dart(Dart::single(19));
+    game.undo();
+    const std::string text = write_saved_game(game, kSetup);
+    ASSERT_NE(text.find("version 1"), std::string::npos);
+
+    std::optional<SavedMatch> read = read_saved_match(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->setup, kSetup);
+    EXPECT_EQ(read->match.leg(), game.state());
+    EXPECT_EQ(read->match.settings().game, k301);
+    EXPECT_EQ(read->match.settings().teams, 3);
+    EXPECT_EQ(read->match.settings().legs_to_win_set, 1);
+    ASSERT_EQ(read->match.done_count(), game.history().size());
+    for (std::size_t i = 0; i < game.history().size(); ++i) EXPECT_EQ(read->match.log()[i], game.history()[i].action);
+    EXPECT_EQ(read->match.next_redo(), game.next_redo());
+}
+
+TEST(SavedMatch, NamesAreWrittenAsOneWordAndReadBack) {
+    for (const std::string name : {"Anna", "Zo\u00eb van Dijk", "100%", "a\tb", "\u738b\u5c0f\u660e", "%41"}) {
+        const std::string word = escape_name(name);
+        EXPECT_EQ(word.find_first_of(" \t\n"), std::string::npos) << name;
+        EXPECT_EQ(unescape_name(word), name) << word;
+    }
+    for (const char* bad : {"%", "%4", "%G1", "%4a", "a b", "\x7f"}) EXPECT_FALSE(unescape_name(bad).has_value()) << bad;
+}
+
+// One line of a good file changed by `edit`.
+std::string edited(const std::string& good, const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines;
+    std::istringstream in(good);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    edit(lines);
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// Replaces word `index` (0 is the line's key) of the line starting with `key`.
+std::function<void(std::vector<std::string>&)> set_word(const std::string& key, int index, const std::string& value) {
+    return [=](std::vector<std::string>& lines) {
+        for (std::string& line : lines) {
+            if (line.rfind(key + " ", 0) != 0 && line != key) continue;
+            std::vector<std::string> words;
+            std::istringstream in(line);
+            for (std::string w; in >> w;) words.push_back(w);
+            while (static_cast<int>(words.size()) <= index) words.push_back("");
+            words[index] = value;
+            line.clear();
+            for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
+        }
+    };
+}
+
+struct BadCase {
+    const char* name;
+    std::function<std::string(const std::string& good)> make;
+};
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class BadSavedMatch : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadSavedMatch, IsRefusedWhole) {
+    const std::string good = write_saved_match(second_set(), kSetup);
+    ASSERT_TRUE(read_saved_match(good).has_value()) << "the unchanged file is good";
+    EXPECT_FALSE(read_saved_match(GetParam().make(good)).has_value());
+}
+
+auto word(const char* key, int index, const char* value) {
+    return [=](const std::string& g) { return edited(g, set_word(key, index, value)); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSavedMatch,
+    ::testing::Values(
+        BadCase{"Empty", [](const std::string&) { return std::string(); }},
+        BadCase{"TruncatedMidLine", [](const std::string& g) { return g.substr(0, g.size() / 2); }},
+        BadCase{"TornLastLine", [](const std::string& g) { return g.substr(0, g.size() - 2); }},
+        BadCase{"NoFinalLineBreak", [](const std::string& g) { return g.substr(0, g.size() - 1); }},
+        BadCase{"ALineMore", [](const std::string& g) { return g + "end\n"; }},
+        BadCase{"UnknownVersion", word("version", 1, "3")},
+        BadCase{"UnknownGame", word("settings", 1, "BOWLS")},
+        BadCase{"FiveTeams", word("settings", 2, "5")},
+        BadCase{"OneTeam", word("settings", 2, "1")},
+        BadCase{"UnknownInRule", word("settings", 3, "triple-in")},
+        BadCase{"UnknownOutRule", word("settings", 4, "bull-out")},
+        BadCase{"UnknownCricket", word("settings", 5, "killer")},
+        BadCase{"TwelveLegs", word("settings", 6, "12")},
+        BadCase{"NoLegs", word("settings", 6, "0")},
+        BadCase{"EightSets", word("settings", 7, "8")},
+        BadCase{"NegativeSets", word("settings", 7, "-1")},
+        BadCase{"ASettingMissing", [](const std::string& g) {
+                    return edited(g, [](std::vector<std::string>& lines) { lines[2] = lines[2].substr(0, lines[2].rfind(' ')); });
+                }},
+        BadCase{"NameTooLong", word("names", 1, "ABCDEFGHIJKLMNOPQRSTUVWXY")},
+        BadCase{"NameWithALineBreak", word("names", 1, "Anna%0A")},
+        BadCase{"NameNotUtf8", word("names", 2, "Ben%FF")},
+        BadCase{"NameBadEscape", word("names", 1, "Anna%G0")},
+        BadCase{"NamesTheSame", word("names", 2, "Zo%C3%AB%20van%20Dijk")},
+        BadCase{"ANameMissing",
+                [](const std::string& g) {
+                    return edited(g, [](std::vector<std::string>& lines) { lines[3] = lines[3].substr(0, lines[3].rfind(' ')); });
+                }},
+        BadCase{"NoSuchDart", word("done", 1, "T21")},
+        BadCase{"NoSuchDartToRedo", word("undone", 1, "T5x")},
+        BadCase{"AStandingTheDartsDoNotGive",
+                [](const std::string& g) {
+                    return edited(g, [](std::vector<std::string>& lines) {
+                        std::string& figures = lines[7];
+                        figures = figures.substr(0, figures.rfind(' ')) + " 2";  // a winner
+                    });
+                }},
+        BadCase{"AScoreTheDartsDoNotGive", word("figures", 9, "300")},
+        BadCase{"LinesSwapped",
+                [](const std::string& g) {
+                    return edited(g, [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); });
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quendel::testing
