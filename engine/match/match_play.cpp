@@ -16,7 +16,7 @@ MatchSettings within_limits(MatchSettings settings) {
     return settings;
 }
 
-const TeamFigures kNoFigures{};
+const RunningFigures kNoFigures{};
 
 }  // namespace
 
@@ -41,10 +41,10 @@ int MatchPlay::starter_of(int set_number, int leg_number) const {
 int MatchPlay::legs_won(int team) const { return is_team_slot(team) ? pos_.legs_won[team] : 0; }
 int MatchPlay::sets_won(int team) const { return is_team_slot(team) ? pos_.sets_won[team] : 0; }
 
-const TeamFigures& MatchPlay::leg_figures(int team) const {
+const RunningFigures& MatchPlay::leg_figures(int team) const {
     return is_team_slot(team) ? pos_.leg_figures[team] : kNoFigures;
 }
-const TeamFigures& MatchPlay::match_figures(int team) const {
+const RunningFigures& MatchPlay::match_figures(int team) const {
     return is_team_slot(team) ? pos_.match_figures[team] : kNoFigures;
 }
 
@@ -179,7 +179,7 @@ void MatchPlay::note(const Fact& fact, int score_before) {
                 pos_.visit_open = true;
             }
             leg.visits.back().darts.push_back(fact.dart);
-            for (TeamFigures* f : {&pos_.leg_figures[team], &pos_.match_figures[team]}) {
+            for (RunningFigures* f : {&pos_.leg_figures[team], &pos_.match_figures[team]}) {
                 ++f->darts;
                 f->points += fact.dart.scored;
                 f->marks += fact.dart.marks;

@@ -16,12 +16,12 @@ namespace quendel {
 // One team's running figures, kept dart by dart: darts thrown (misses and busted darts
 // included), points scored (a busted visit scores nothing; Cricket: points the team earned
 // itself) and Cricket marks that counted.
-struct TeamFigures {
+struct RunningFigures {
     int darts = 0;
     int points = 0;
     int marks = 0;
 
-    bool operator==(const TeamFigures&) const = default;
+    bool operator==(const RunningFigures&) const = default;
 };
 
 // A whole match of legs and sets under its settings: the leg in progress, who has won what, the
@@ -81,8 +81,8 @@ public:
     // The visit last thrown at, while the last action was a dart: the turn in progress, or the
     // one its third dart, a bust or a win has just ended. Null after a change of turn.
     const Visit* last_visit() const;
-    const TeamFigures& leg_figures(int team) const;
-    const TeamFigures& match_figures(int team) const;
+    const RunningFigures& leg_figures(int team) const;
+    const RunningFigures& match_figures(int team) const;
 
     // The log: actions [0, done_count()) are done, the rest were taken back and wait for redo
     // (the next one to redo first).
@@ -100,8 +100,8 @@ private:
         std::array<int, kTeamSlots + 1> legs_won{};
         std::array<int, kTeamSlots + 1> sets_won{};
         int winner = 0;
-        std::array<TeamFigures, kTeamSlots + 1> leg_figures{};
-        std::array<TeamFigures, kTeamSlots + 1> match_figures{};
+        std::array<RunningFigures, kTeamSlots + 1> leg_figures{};
+        std::array<RunningFigures, kTeamSlots + 1> match_figures{};
         bool visit_open = false;    // the team at the board has thrown in this turn
         bool turn_on_view = false;  // the last action was a dart
     };

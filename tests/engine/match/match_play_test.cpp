@@ -137,9 +137,9 @@ TEST(MatchPlay, TheRecordHoldsEveryVisitWithWhatEachDartDid) {
     EXPECT_EQ(match.record().legs[1].starter, 2);
     EXPECT_EQ(match.last_visit(), &leg.visits[3]) << "the winning visit stays on view until the next dart";
 
-    EXPECT_EQ(match.match_figures(1), (TeamFigures{8, 301, 0}));
-    EXPECT_EQ(match.match_figures(2), (TeamFigures{1, 5, 0}));
-    EXPECT_EQ(match.leg_figures(1), TeamFigures{}) << "the new leg starts from nothing";
+    EXPECT_EQ(match.match_figures(1), (RunningFigures{8, 301, 0}));
+    EXPECT_EQ(match.match_figures(2), (RunningFigures{1, 5, 0}));
+    EXPECT_EQ(match.leg_figures(1), RunningFigures{}) << "the new leg starts from nothing";
     match.change_player();
     EXPECT_EQ(match.last_visit(), nullptr);
 }
