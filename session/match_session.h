@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+#include "match/match_play.h"
+
+// The one owner of the match at the board, created by the program and shared by the windows
+// and everything else that follows the match (the saved game, the records, the caller, a
+// computer player). Every action of the players comes here; the session works it out in the
+// engine, lets the main window present it (the presenter), and then tells everyone else what
+// happened through the typed signals below, in the order the facts came. Nobody digs in the
+// history to guess.
+//
+// While an action is being presented (a message box may be open), another action is refused:
+// it returns nullopt and nothing changes, so a timer or a callback cannot re-enter a half-shown
+// step.
+class MatchSession : public QObject {
+    Q_OBJECT
+public:
+    using Presenter = std::function<void(const quendel::Outcome&)>;
+
+    explicit MatchSession(QObject* parent = nullptr);
+    ~MatchSession() override;
+
+    // The main window shows each outcome (its cues) through this; none: nothing is shown.
+    void set_presenter(Presenter presenter);
+
+    // A match has been started or resumed since the program began.
+    bool has_match() const { return play_.has_value(); }
+    // Null before the first match.
+    const quendel::MatchPlay* play() const { return play_ ? &*play_ : nullptr; }
+    // The leg as it stands; before the first match, a state with no game on.
+    const quendel::MatchState& state() const;
+    // Whether the match takes this dart now (false before a match, after the win, mid-presentation).
+    bool offers(const quendel::Dart& dart) const;
+
+    // --- the players' actions: false when refused, and nothing changed ---
+    bool throw_dart(const quendel::Dart& dart);
+    bool change_player();
+    bool undo();
+    bool redo();
+    // A new match under these settings; its first leg begins at once.
+    void new_match(const quendel::MatchSettings& settings);
+    // Takes over a match read back from the saved game, exactly as it stood.
+    void resume(quendel::MatchPlay play);
+
+signals:
+    // The action has been worked out and the match is final; nothing is shown yet. Windows that
+    // only show the match (the room's scoreboard) redraw here, so they show a bust or a win
+    // while its message is still up.
+    void settled();
+    // After the presentation, one signal a fact, in the facts' order.
+    void dart_scored(int team, const quendel::ThrownDart& dart);
+    void bust(int team);
+    void turn_ended(int team);
+    void leg_begun(int set_number, int leg_number, int starter);
+    void leg_won(int team, int set_number, int leg_number);
+    void set_won(int team, int set_number);
+    void match_won(int team);
+    // An undo took the last action back (a call still speaking about it is out of date).
+    void undone();
+    // A new match began, or one was resumed.
+    void match_started();
+    // Last, after every action, undo and redo included, and after new_match and resume.
+    void changed();
+
+private:
+    void take(std::optional<quendel::Outcome> outcome);
+
+    std::optional<quendel::MatchPlay> play_;
+    Presenter presenter_;
+    bool presenting_ = false;
+};
