@@ -16,11 +16,10 @@ MatchSettings within_limits(MatchSettings settings) {
     return settings;
 }
 
-const RunningFigures kNoFigures{};
-
 }  // namespace
 
 MatchPlay::MatchPlay(const MatchSettings& settings) : settings_(within_limits(settings)) {
+    record_.settings = settings_;
     Outcome start;
     begin_leg(start, false);
     snapshots_.push_back({0, pos_, mark()});
@@ -41,11 +40,15 @@ int MatchPlay::starter_of(int set_number, int leg_number) const {
 int MatchPlay::legs_won(int team) const { return is_team_slot(team) ? pos_.legs_won[team] : 0; }
 int MatchPlay::sets_won(int team) const { return is_team_slot(team) ? pos_.sets_won[team] : 0; }
 
-const RunningFigures& MatchPlay::leg_figures(int team) const {
-    return is_team_slot(team) ? pos_.leg_figures[team] : kNoFigures;
+TeamFigures MatchPlay::leg_figures(int team) const {
+    return is_team_slot(team) ? pos_.leg_figures.team(team) : TeamFigures{};
 }
-const RunningFigures& MatchPlay::match_figures(int team) const {
-    return is_team_slot(team) ? pos_.match_figures[team] : kNoFigures;
+
+TeamFigures MatchPlay::match_figures(int team) const {
+    if (!is_team_slot(team)) return {};
+    TeamFigures figures = pos_.finished_legs_figures.team(team);
+    figures += pos_.leg_figures.team(team);
+    return figures;
 }
 
 const Visit* MatchPlay::last_visit() const {
@@ -174,25 +177,24 @@ void MatchPlay::note(const Fact& fact, int score_before) {
     const int team = fact.team;
     switch (fact.kind) {
         case Fact::Kind::DartScored: {
-            if (!pos_.visit_open || leg.visits.empty()) {
+            const bool new_visit = !pos_.visit_open || leg.visits.empty();
+            if (new_visit) {
                 leg.visits.push_back({team, score_before, {}, false, false});
                 pos_.visit_open = true;
             }
             leg.visits.back().darts.push_back(fact.dart);
-            for (RunningFigures* f : {&pos_.leg_figures[team], &pos_.match_figures[team]}) {
-                ++f->darts;
-                f->points += fact.dart.scored;
-                f->marks += fact.dart.marks;
+            if (new_visit) {
+                pos_.leg_figures.add(leg.visits.back());
+            } else {
+                pos_.leg_figures.update(leg.visits.back());
             }
             break;
         }
         case Fact::Kind::Bust: {
             Visit& visit = leg.visits.back();
-            const int lost = visit.points();
             for (ThrownDart& d : visit.darts) d.scored = 0;
             visit.bust = true;
-            pos_.leg_figures[team].points -= lost;
-            pos_.match_figures[team].points -= lost;
+            pos_.leg_figures.update(visit);
             break;
         }
         case Fact::Kind::TurnEnded: pos_.visit_open = false; break;
@@ -204,7 +206,10 @@ void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, boo
     const int team = out.facts[won_fact].team;
     LegRecord& leg = record_.legs.back();
     leg.winner = team;
-    if (by_dart && !leg.visits.empty() && leg.visits.back().team == team) leg.visits.back().won_leg = true;
+    if (by_dart && !leg.visits.empty() && leg.visits.back().team == team) {
+        leg.visits.back().won_leg = true;
+        pos_.leg_figures.update(leg.visits.back());
+    }
     pos_.visit_open = false;
 
     ++pos_.legs_won[team];
@@ -248,7 +253,8 @@ void MatchPlay::begin_leg(Outcome& out, bool present) {
     for (Cue& cue : start.cues) out.cues.push_back(std::move(cue));
     out.facts.push_back(Fact::of_leg(Fact::Kind::LegBegun, starter, pos_.set_number, pos_.leg_number));
     record_.legs.push_back({pos_.set_number, pos_.leg_number, starter, 0, {}});
-    pos_.leg_figures = {};
+    pos_.finished_legs_figures += pos_.leg_figures;
+    pos_.leg_figures = LegFigures(settings_.leg_rules());
     pos_.visit_open = false;
 }
 

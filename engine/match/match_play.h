@@ -8,21 +8,11 @@
 #include "action.h"
 #include "facts.h"
 #include "match_record.h"
+#include "match_statistics.h"
 #include "match_rules.h"
 #include "match_state.h"
 
 namespace quendel {
-
-// One team's running figures, kept dart by dart: darts thrown (misses and busted darts
-// included), points scored (a busted visit scores nothing; Cricket: points the team earned
-// itself) and Cricket marks that counted.
-struct RunningFigures {
-    int darts = 0;
-    int points = 0;
-    int marks = 0;
-
-    bool operator==(const RunningFigures&) const = default;
-};
 
 // A whole match of legs and sets under its settings: the leg in progress, who has won what, the
 // account of every visit (MatchRecord) and one log of actions across every leg and set. The log
@@ -81,8 +71,10 @@ public:
     // The visit last thrown at, while the last action was a dart: the turn in progress, or the
     // one its third dart, a bust or a win has just ended. Null after a change of turn.
     const Visit* last_visit() const;
-    const RunningFigures& leg_figures(int team) const;
-    const RunningFigures& match_figures(int team) const;
+    // A team's figures, kept visit by visit as the darts come: in the leg in progress, and over
+    // the whole match so far (every leg finished and the one in progress).
+    TeamFigures leg_figures(int team) const;
+    TeamFigures match_figures(int team) const;
 
     // The log: actions [0, done_count()) are done, the rest were taken back and wait for redo
     // (the next one to redo first).
@@ -100,8 +92,8 @@ private:
         std::array<int, kTeamSlots + 1> legs_won{};
         std::array<int, kTeamSlots + 1> sets_won{};
         int winner = 0;
-        std::array<RunningFigures, kTeamSlots + 1> leg_figures{};
-        std::array<RunningFigures, kTeamSlots + 1> match_figures{};
+        LegFigures leg_figures{LegRules{}};
+        MatchFigures finished_legs_figures;
         bool visit_open = false;    // the team at the board has thrown in this turn
         bool turn_on_view = false;  // the last action was a dart
     };

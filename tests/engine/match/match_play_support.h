@@ -54,8 +54,8 @@ struct Seen {
     std::array<int, kTeamSlots + 1> sets_won{};
     int winner = 0;
     MatchRecord record;
-    std::array<RunningFigures, kTeamSlots + 1> leg_figures{};
-    std::array<RunningFigures, kTeamSlots + 1> match_figures{};
+    std::array<TeamFigures, kTeamSlots + 1> leg_figures{};
+    std::array<TeamFigures, kTeamSlots + 1> match_figures{};
     std::optional<Visit> last_visit;
     std::size_t done = 0;
 

@@ -137,9 +137,18 @@ TEST(MatchPlay, TheRecordHoldsEveryVisitWithWhatEachDartDid) {
     EXPECT_EQ(match.record().legs[1].starter, 2);
     EXPECT_EQ(match.last_visit(), &leg.visits[3]) << "the winning visit stays on view until the next dart";
 
-    EXPECT_EQ(match.match_figures(1), (RunningFigures{8, 301, 0}));
-    EXPECT_EQ(match.match_figures(2), (RunningFigures{1, 5, 0}));
-    EXPECT_EQ(match.leg_figures(1), RunningFigures{}) << "the new leg starts from nothing";
+    const TeamFigures first = match.match_figures(1);
+    EXPECT_EQ(first.darts, 8);
+    EXPECT_EQ(first.points, 301);
+    EXPECT_EQ(first.marks, 0);
+    EXPECT_EQ(first.legs_won, 1);
+    EXPECT_EQ(first.highest_finish, 121);
+    EXPECT_EQ(first.fewest_darts_won, 8);
+    const TeamFigures second = match.match_figures(2);
+    EXPECT_EQ(second.darts, 1);
+    EXPECT_EQ(second.points, 5);
+    EXPECT_EQ(second.legs_won, 0);
+    EXPECT_EQ(match.leg_figures(1), TeamFigures{}) << "the new leg starts from nothing";
     match.change_player();
     EXPECT_EQ(match.last_visit(), nullptr);
 }
@@ -219,6 +228,11 @@ TEST(MatchPlay, UndoAndRedoMoveExactlyAlongTheLogAcrossLegsAndSets) {
                 redo_model.clear();
             }
             ASSERT_EQ(seen(match), undo_model.back()) << "step " << step;
+            // The figures kept dart by dart are the ones worked out afresh from every dart so far.
+            const MatchFigures afresh = match_figures(match.record());
+            for (int team = 1; team <= settings.teams; ++team) {
+                ASSERT_EQ(match.match_figures(team), afresh.team(team)) << "step " << step << ", team " << team;
+            }
         }
         EXPECT_GT(legs_ended, 2) << "the run must cross legs to prove anything";
         while (match.undo()) {
