@@ -2,6 +2,7 @@
 
 #include "after_first_paint.h"
 #include "application_identity.h"
+#include "match_settings/edit_match_settings.h"
 #include "main_window/entry_strip.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path)
@@ -28,6 +29,11 @@ Program::Program(Notifier& notifier, const QString& saved_game_path)
                      [this](QWidget* window) { window_.take_darts_typed_in(window); });
     QObject::connect(window_.entry_strip(), &EntryStrip::typed, &window_,
                      [this](const QString& typed) { scoreboard_.show_typing(typed); });
+    // The match settings are remembered between runs; the dialog stores them on OK only.
+    window_.set_match_settings(match_settings_.load());
+    QObject::connect(&window_, &Varnel::match_settings_requested, &window_, [this] {
+        if (const auto settings = edit_match_settings(&window_, match_settings_)) window_.set_match_settings(*settings);
+    });
 }
 
 void Program::start() {

@@ -4,6 +4,7 @@
 #include "dialog_windows.h"
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
+#include "match_settings_store.h"
 #include "scoreboard_window/scoreboard_window_keeper.h"
 
 // The program's windows wired together: the main window and the windows beside it.
@@ -21,6 +22,7 @@ public:
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
 
 private:
+    MatchSettingsStore match_settings_;
     DialogWindows dialogs_;  // outlives the main window, which drives it
     Varnel window_;
     ScoreboardWindowKeeper scoreboard_;  // reads the main window's game

@@ -97,9 +97,12 @@ inline constexpr TwipsRect kThree01{480, 960, 975, 255};
 inline constexpr TwipsRect kFive01{480, 1320, 975, 255};
 inline constexpr TwipsRect kContinue{960, 1935, 1335, 495};
 
-// The line that offers the unfinished saved game, while there is one: under `input_val`, as wide
-// as the panels, on room of the scoreboard box that the panels keep covered while they are up.
-inline constexpr TwipsRect kResumeLine{6360, 4335, 3135, 675};
+// The match Continue starts and its settings button: under `input_val`, as wide as the panels,
+// on room of the scoreboard box that the panels keep covered while they are up.
+inline constexpr TwipsRect kMatchSettingsBox{6360, 4335, 3135, 1035};
+// The line that offers the unfinished saved game, while there is one: under the match's box, its
+// left edge a pixel in from the panels' so that it stays clear of `play_chg` beside it.
+inline constexpr TwipsRect kResumeLine{6390, 5370, 3105, 675};
 
 // In `display`; the team options inside it.
 inline constexpr TwipsRect kPlayers{0, 480, 3135, 1095};

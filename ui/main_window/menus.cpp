@@ -44,6 +44,8 @@ MainMenus create_menus(QMainWindow* window) {
     menus.new_game = make_command(window, file, "New_game", "&New", {QKeySequence(Qt::Key_F5)});
     menus.resume = make_command(window, file, "Resume_game", "&Resume Game", {QKeySequence(Qt::CTRL | Qt::Key_R)});
     menus.resume->setEnabled(false);
+    menus.match_settings =
+        make_command(window, file, "Match_Settings", "Match &Settings...", {QKeySequence(Qt::CTRL | Qt::Key_M)});
     menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});
 

@@ -11,6 +11,7 @@
 struct MainMenus {
     QAction* new_game = nullptr;       // `New_game`, F5
     QAction* resume = nullptr;         // brings back the saved game
+    QAction* match_settings = nullptr;  // the "Match Settings" dialog, Ctrl+M
     QAction* player_change = nullptr;  // `p_chg`, F8
     QAction* quit = nullptr;           // `quit`, F9
     QAction* undo = nullptr;           // Ctrl+Z

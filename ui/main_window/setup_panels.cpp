@@ -73,12 +73,14 @@ void SetupPanels::offer_resume(const QString& line) const {
 void SetupPanels::show() const {
     input_val->show();
     players->show();
+    match_settings.box->show();
     resume_line->setVisible(!resume_line->text().isEmpty());
 }
 
 void SetupPanels::hide() const {
     players->hide();
     input_val->hide();
+    match_settings.box->hide();
     resume_line->hide();
 }
 
@@ -106,6 +108,7 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
                                              QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
     }
     panels.two_play[0]->setChecked(true);
+    panels.match_settings = create_match_settings_box(client);
     panels.resume_line = create_resume_line(client);
     return panels;
 }

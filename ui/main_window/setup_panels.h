@@ -8,6 +8,7 @@
 #include <array>
 
 #include "game_type.h"
+#include "main_window/match_settings_box.h"
 
 // The two panels in which the next game is chosen: the game (`input_val`, on the client area,
 // with `continue`) and the number of teams (`Players`, inside the scoreboard box). They are
@@ -20,6 +21,7 @@ struct SetupPanels {
     QPushButton* continue_button = nullptr;
     QFrame* players = nullptr;
     std::array<QRadioButton*, 3> two_play{};
+    MatchSettingsBox match_settings;  // the match Continue starts
     QLabel* resume_line = nullptr;  // on view with the panels while a saved game can be resumed
 
     quendel::GameType chosen_game_type() const;
@@ -28,8 +30,9 @@ struct SetupPanels {
     void choose(quendel::GameType game_type, int team_count) const;
     // Says which saved game can be resumed; an empty text: none.
     void offer_resume(const QString& line) const;
-    void show() const;  // `input_val`, then `Players` (and the resume line, if there is one)
-    void hide() const;  // `Players`, then `input_val` (and the resume line)
+    // `input_val`, then `Players`, the match's box (and the resume line, if there is one)
+    void show() const;
+    void hide() const;  // `Players`, then `input_val`, the match's box (and the resume line)
 };
 
 // Creates both panels hidden, with Cricket and 2 teams selected.

@@ -81,6 +81,7 @@ void Varnel::create_controls() {
 
     // Created after `display`, so the game panel lies in front of the scoreboard box.
     setup_ = create_setup_panels(client_, boxes_.display);
+    setup_.match_settings.describe(chosen_settings());
 
     // The keys of the setup panels work only while they are on view.
     continue_key_ = new QAction(this);
@@ -111,6 +112,13 @@ void Varnel::connect_commands() {
     });
     connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
     connect(menus_.resume, &QAction::triggered, this, &Varnel::resume_game);
+    connect(menus_.match_settings, &QAction::triggered, this, &Varnel::match_settings_requested);
+    connect(setup_.match_settings.button, &QPushButton::clicked, this, &Varnel::match_settings_requested);
+    // The line says the match Continue would start, whatever option is chosen.
+    for (QRadioButton* option : {setup_.cricket_choice, setup_.three_0_1, setup_.five_0_1, setup_.two_play[0],
+                                 setup_.two_play[1], setup_.two_play[2]}) {
+        connect(option, &QRadioButton::toggled, this, [this] { setup_.match_settings.describe(chosen_settings()); });
+    }
     connect(keeper_, &GameKeeper::can_resume_changed, this, &Varnel::show_resume_offer);
     connect(this, &Varnel::match_changed, this, &Varnel::after_action);
     connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
@@ -177,12 +185,24 @@ void Varnel::hide_setup() {
     client_->setFocus();
 }
 
+quendel::MatchSettings Varnel::chosen_settings() const {
+    quendel::MatchSettings settings = match_settings_;
+    settings.game = setup_.chosen_game_type();
+    settings.teams = setup_.chosen_team_count();
+    return settings;
+}
+
+void Varnel::set_match_settings(const quendel::MatchSettings& settings) {
+    match_settings_ = settings;
+    setup_.choose(settings.game, settings.teams);
+    setup_.match_settings.describe(chosen_settings());
+}
+
 void Varnel::continue_click() {
-    const quendel::GameType game_type = setup_.chosen_game_type();
-    const int team_count = setup_.chosen_team_count();
+    const quendel::MatchSettings settings = chosen_settings();
     hide_setup();
     act([&] {
-        match_.begin_game(game_type, team_count);
+        match_.begin_game(settings);
         keeper_->new_game_started();
         return true;
     });

@@ -40,6 +40,11 @@ public:
     void show_setup();
     // Brings back the saved game exactly as it was at its last action.
     void resume_game();
+    // The match Continue starts: the game and the number of teams chosen on the setup panels,
+    // the names, rules and length of the match settings.
+    quendel::MatchSettings chosen_settings() const;
+    // Takes new match settings: the setup panels choose their game and teams, and say the match.
+    void set_match_settings(const quendel::MatchSettings& settings);
     // Returns once the game is on disk as it stands (it is written off the board's thread).
     void wait_for_saved_game();
 
@@ -74,6 +79,8 @@ signals:
     // After every action of the players that changed the match: a dart, a change of turn, a
     // new game, undo and redo. The match is in its final state for that action by then.
     void match_changed();
+    // The players asked for the "Match Settings" dialog (File menu, Ctrl+M, or the setup panels).
+    void match_settings_requested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +122,7 @@ private:
     QAction* continue_key_ = nullptr;    // Return on the setup panels
     QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
     GameKeeper* keeper_ = nullptr;
+    quendel::MatchSettings match_settings_;
     EntryStrip* strip_ = nullptr;
     bool holding_screen_ = false;
     std::vector<std::function<void()>> held_screen_;
