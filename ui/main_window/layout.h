@@ -102,7 +102,7 @@ inline constexpr TwipsRect kContinue{960, 1935, 1335, 495};
 inline constexpr TwipsRect kMatchSettingsBox{6360, 4335, 3135, 1035};
 // The line that offers the unfinished saved game, while there is one: under the match's box, its
 // left edge a pixel in from the panels' so that it stays clear of `play_chg` beside it.
-inline constexpr TwipsRect kResumeLine{6390, 5370, 3105, 675};
+inline constexpr TwipsRect kResumeLine{6390, 5415, 3105, 675};
 
 // In `display`; the team options inside it.
 inline constexpr TwipsRect kPlayers{0, 480, 3135, 1095};
