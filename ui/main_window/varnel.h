@@ -11,9 +11,11 @@
 #include "main_window/menus.h"
 #include "main_window/scoreboard_boxes.h"
 #include "main_window/setup_panels.h"
-#include "match.h"
+#include "match_rules.h"
 #include "saved_game.h"
 #include "screen.h"
+
+class MatchSession;
 
 class BoardArea;
 class EntryStrip;
@@ -22,12 +24,14 @@ class Notifier;
 class SideWindows;
 
 // The main window: the board with its hit targets, the setup panels, the printed scoreboard
-// and the menus. It owns the game and is the screen the rules speak to.
+// and the menus. The match is the session's; this window sends it the players' actions and,
+// as its presenter, shows each one (the screen the rules speak to).
 class Varnel : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
-    // saved_game_path: the file the game in progress is kept in.
-    Varnel(Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path, QWidget* parent = nullptr);
+    // session: the match at the board; saved_game_path: the file the game in progress is kept in.
+    Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
+           QWidget* parent = nullptr);
     ~Varnel() override;
 
     // The load handler, run once before the window is first shown: the About window as a
@@ -53,7 +57,11 @@ public:
     // here as if typed into this window.
     void take_darts_typed_in(QWidget* other);
 
-    quendel::Match& match() { return match_; }
+    MatchSession& session() { return session_; }
+    const MatchSession& session() const { return session_; }
+    // The match that Continue starts: the game and the number of teams chosen on the setup
+    // panels, everything else as a quick game has it.
+    quendel::MatchSettings chosen_settings() const;
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
     QTimer* timer2() { return &timer2_; }
@@ -65,15 +73,6 @@ public:
     void board_for_game(quendel::GameType game_type) override;
     void start_player_change_timers() override;
     void print_scoreboard(const quendel::Scoreboard& board) override;
-
-signals:
-    // An action of the players has brought the match to its final state, and this window is
-    // about to show it: a message of the rules first where there is one, then the redraw. The
-    // windows beside it show the action from here, while the message is up.
-    void match_settled();
-    // After every action of the players that changed the match: a dart, a change of turn, a
-    // new game, undo and redo. The match is in its final state for that action by then.
-    void match_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,16 +95,10 @@ private:
     void redo_click();
     void open_player_change();
     void close_player_change();
-    // Runs one action of the players (`step` says whether it changed the match). The rules
-    // speak to this window as they go; what they say is held and shown here in its order
-    // once the action is complete, so that the other windows can show its end first.
-    bool act(const std::function<bool()>& step);
-    // What the rules say to the screen: shown at once, or held while an action runs.
-    void to_screen(std::function<void()> call);
 
     Notifier& notifier_;
     SideWindows& side_windows_;
-    quendel::Match match_;
+    MatchSession& session_;
     BoardArea* client_ = nullptr;
     BoardTargets targets_;
     ScoreboardBoxes boxes_;
@@ -116,8 +109,6 @@ private:
     QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
     GameKeeper* keeper_ = nullptr;
     EntryStrip* strip_ = nullptr;
-    bool holding_screen_ = false;
-    std::vector<std::function<void()>> held_screen_;
     bool placed_with_frame_ = false;
     QTimer timer2_;
     QTimer timer3_;
