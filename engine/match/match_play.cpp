@@ -21,6 +21,8 @@ const RunningFigures kNoFigures{};
 }  // namespace
 
 MatchPlay::MatchPlay(const MatchSettings& settings) : settings_(within_limits(settings)) {
+    // The account carries the rules its figures are worked out under.
+    record_.settings = settings_;
     Outcome start;
     begin_leg(start, false);
     snapshots_.push_back({0, pos_, mark()});

@@ -17,6 +17,7 @@
 #include "main_window/fast_entry.h"
 #include "main_window/game_keeper.h"
 #include "main_window/layout.h"
+#include "main_window/match_line.h"
 #include "main_window/resume_line.h"
 #include "main_window/window_fit.h"
 #include "match/presentation.h"
@@ -101,6 +102,7 @@ void Varnel::create_controls() {
     client_->setFocusPolicy(Qt::ClickFocus);
 
     strip_ = attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
+    match_line_ = create_match_line(strip_);
 }
 
 void Varnel::connect_commands() {
@@ -223,6 +225,9 @@ quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_t
 void Varnel::after_action() {
     keeper_->save(setup_choice());
     menus_.show_history(session_.next_undo(), session_.next_redo());
+    const QString standing = match_line_text(session_.play());
+    match_line_->setText(standing);
+    match_line_->setVisible(!standing.isEmpty());
 }
 
 bool Varnel::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }

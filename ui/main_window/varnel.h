@@ -18,6 +18,7 @@
 class MatchSession;
 
 class BoardArea;
+class QLabel;
 class EntryStrip;
 class GameKeeper;
 class Notifier;
@@ -109,6 +110,7 @@ private:
     QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
     GameKeeper* keeper_ = nullptr;
     EntryStrip* strip_ = nullptr;
+    QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
     QTimer timer2_;
     QTimer timer3_;
