@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "match/leg_play.h"
+
 namespace {
 
 const quendel::MatchState kNoGame{};
@@ -24,7 +26,10 @@ bool MatchSession::throw_dart(const quendel::Dart& dart) {
 }
 
 bool MatchSession::change_player() {
-    if (presenting_ || !play_) return false;
+    if (presenting_) return false;
+    // Before the first match a change of turn is still announced, to no team ("Team #0 is
+    // next"), as it always was; there is nothing to keep.
+    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true));
     return take(play_->change_player());
 }
 

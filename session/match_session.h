@@ -44,6 +44,7 @@ public:
 
     // --- the players' actions: false when refused, and nothing changed ---
     bool throw_dart(const quendel::Dart& dart);
+    // Before the first match it is shown (the player-change window names no team) and changes nothing.
     bool change_player();
     bool undo();
     bool redo();

@@ -86,11 +86,18 @@ TEST(MatchSession, BeforeAMatchNothingIsTakenAndTheStateHasNoGame) {
     EXPECT_FALSE(j.session.offers(Dart::single(20)));
     EXPECT_EQ(j.after([&] {
         EXPECT_FALSE(j.session.throw_dart(Dart::single(20)));
-        EXPECT_FALSE(j.session.change_player());
         EXPECT_FALSE(j.session.undo());
         EXPECT_FALSE(j.session.redo());
     }),
               Lines{});
+    // A change of turn is still shown (the player-change window opens for no team) and kept nowhere.
+    const Lines change = j.after([&] { EXPECT_TRUE(j.session.change_player()); });
+    ASSERT_GE(change.size(), 3u);
+    EXPECT_EQ(change.front(), "settled");
+    EXPECT_NE(change[1].find("timers"), std::string::npos) << change[1];
+    EXPECT_EQ(change.back(), "changed");
+    EXPECT_FALSE(j.session.has_match());
+    EXPECT_EQ(j.session.state(), MatchState{});
 }
 
 TEST(MatchSession, ANewMatchIsShownThenTold) {

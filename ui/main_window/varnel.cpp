@@ -254,8 +254,8 @@ void Varnel::redo_click() {
 void Varnel::open_player_change() {
     const int team = session_.state().cur_team;
     const std::string name = session_.state().team_name(team);
-    side_windows_.open_player_change(name == quendel::default_team_name(team) ? QString("Team #%1").arg(team)
-                                                                             : QString::fromStdString(name));
+    const bool unnamed = name.empty() || name == quendel::default_team_name(team);  // none before a game
+    side_windows_.open_player_change(unnamed ? QString("Team #%1").arg(team) : QString::fromStdString(name));
     notifier_.beep();
 }
 
