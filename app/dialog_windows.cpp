@@ -16,9 +16,9 @@ void DialogWindows::attach(std::function<void()> about_click, QWidget* main_wind
     main_window_ = main_window;
 }
 
-void DialogWindows::open_player_change(int team) {
+void DialogWindows::open_player_change(const QString& next) {
     if (!pchange_) pchange_ = std::make_unique<PChange>();
-    pchange_->open_for_team(team);
+    pchange_->open_for(next);
 }
 
 void DialogWindows::close_player_change() {

@@ -22,7 +22,7 @@ public:
     // main_window: what the About window's OK brings to the front.
     void attach(std::function<void()> about_click, QWidget* main_window);
 
-    void open_player_change(int team) override;
+    void open_player_change(const QString& next) override;
     void close_player_change() override;
     void show_about() override;
     bool about_shown() const override;

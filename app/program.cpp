@@ -6,7 +6,7 @@
 #include "main_window/entry_strip.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path)
-    : window_(notifier, dialogs_, saved_game_path), scoreboard_(window_.match()) {
+    : window_(session_, notifier, dialogs_, saved_game_path), scoreboard_(session_) {
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
     // The icon theme takes milliseconds to read; the window's drawn icon stands in until then.
     after_first_paint(&window_, [this] { window_.setWindowIcon(application_window_icon()); });
@@ -21,9 +21,6 @@ Program::Program(Notifier& notifier, const QString& saved_game_path)
     const MainMenus& menus = window_.menus();
     QObject::connect(menus.scoreboard_window, &QAction::triggered, &window_, [this] { scoreboard_.open(); });
     QObject::connect(menus.full_screen, &QAction::triggered, &window_, [this] { scoreboard_.toggle_full_screen(); });
-    // The scoreboard window shows an action's end at once, a bust or a win before its message
-    // is closed in the main window.
-    QObject::connect(&window_, &Varnel::match_settled, &window_, [this] { scoreboard_.refresh(); });
     // Darts are typed in either window, and what is typed shows in both.
     QObject::connect(&scoreboard_, &ScoreboardWindowKeeper::made_window, &window_,
                      [this](QWidget* window) { window_.take_darts_typed_in(window); });

@@ -5,6 +5,7 @@
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
 #include "match_settings_store.h"
+#include "match_session.h"
 #include "scoreboard_window/scoreboard_window_keeper.h"
 
 // The program's windows wired together: the main window and the windows beside it.
@@ -19,11 +20,13 @@ public:
 
     Varnel& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
+    MatchSession& session() { return session_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
 
 private:
     MatchSettingsStore match_settings_;
     DialogWindows dialogs_;  // outlives the main window, which drives it
+    MatchSession session_;   // the match at the board, shown by the windows below
     Varnel window_;
-    ScoreboardWindowKeeper scoreboard_;  // reads the main window's game
+    ScoreboardWindowKeeper scoreboard_;
 };

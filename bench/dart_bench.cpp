@@ -77,7 +77,7 @@ struct Bench {
         start_game(option, team_index);
         QElapsedTimer clock;
         for (int i = 0; i < count; ++i) {
-            if (window.match().state().game_done) {
+            if (window.session().state().game_done) {
                 team_index = (team_index + 1) % 3;
                 start_game(option, team_index);
             }
@@ -96,7 +96,7 @@ struct Bench {
         QElapsedTimer clock;
         for (int i = 0; i < count; ++i) {
             clock.start();
-            window.match().show_scoreboard();
+            window.print_scoreboard(quendel::render_scoreboard(window.session().state()));
             repaint_scoreboard();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
         }

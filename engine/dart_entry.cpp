@@ -1,5 +1,7 @@
 #include "dart_entry.h"
 
+#include "match/leg_play.h"
+
 #include <charconv>
 
 namespace quendel {
@@ -60,6 +62,12 @@ std::optional<Dart> DartEntry::read_dart(std::string_view text) {
         case 50: return Dart::double_bull();
         default: return std::nullopt;
     }
+}
+
+Dart as_played(const MatchState& leg, const Dart& dart) {
+    const bool cricket = leg.game_type == GameType::Cricket;
+    if (cricket && dart.is_number() && !leg_offers(leg, dart)) return Dart::miss();
+    return dart;
 }
 
 Dart as_played(const Match& match, const Dart& dart) {

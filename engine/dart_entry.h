@@ -43,5 +43,7 @@ private:
 // The dart as the game in progress counts it: a Cricket number the game does not play (1 to
 // 14) is a dart that scored nothing, a miss.
 Dart as_played(const Match& match, const Dart& dart);
+// The same for the leg as it stands.
+Dart as_played(const MatchState& leg, const Dart& dart);
 
 }  // namespace quendel

@@ -3,6 +3,7 @@
 namespace quendel {
 
 int TurnDarts::points() const {
+    if (scored >= 0) return scored;
     int total = 0;
     for (const Dart& dart : darts) total += dart.points();
     return total;
@@ -32,16 +33,35 @@ TurnDarts last_turn(const Match& match) {
     return turn;
 }
 
-std::string describe_turn(const Match& match) { return describe_turn(match, last_turn(match)); }
+TurnDarts last_turn(const MatchPlay& match) {
+    TurnDarts turn;
+    const Visit* visit = match.last_visit();
+    if (!visit) return turn;
+    turn.team = visit->team;
+    for (const ThrownDart& thrown : visit->darts) turn.darts.push_back(thrown.dart);
+    turn.bust = visit->bust;
+    turn.scored = visit->points();
+    return turn;
+}
 
-std::string describe_turn(const Match& match, const TurnDarts& turn) {
+namespace {
+
+std::string turn_text(const MatchState& state, const TurnDarts& turn) {
     if (turn.darts.empty()) return {};
-    std::string text = match.state().team_name(turn.team) + ":";
+    std::string text = state.team_name(turn.team) + ":";
     for (const Dart& dart : turn.darts) text += "  " + dart.short_name();
-    if (is_countdown_game(match.state().game_type)) {
+    if (is_countdown_game(state.game_type)) {
         text += turn.bust ? "   Bust" : "   = " + std::to_string(turn.points());
     }
     return text;
 }
+
+}  // namespace
+
+std::string describe_turn(const Match& match) { return describe_turn(match, last_turn(match)); }
+
+std::string describe_turn(const Match& match, const TurnDarts& turn) { return turn_text(match.state(), turn); }
+
+std::string describe_turn(const MatchPlay& match, const TurnDarts& turn) { return turn_text(match.leg(), turn); }
 
 }  // namespace quendel

@@ -5,6 +5,7 @@
 
 #include "dart.h"
 #include "match.h"
+#include "match/match_play.h"
 
 namespace quendel {
 
@@ -15,11 +16,16 @@ struct TurnDarts {
     int team = 0;  // 0 when there is no such turn
     std::vector<Dart> darts;
     bool bust = false;  // 301 and 501: the turn went below zero and its score was put back
+    int scored = -1;    // the points the rules counted (a dart before a double in counts none);
+                        // -1: the darts' own points
 
     int points() const;
 };
 
 TurnDarts last_turn(const Match& match);
+// The same for a match of legs, read from its account: MatchPlay::last_visit().
+TurnDarts last_turn(const MatchPlay& match);
+std::string describe_turn(const MatchPlay& match, const TurnDarts& turn);
 
 // The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
 // the turn's total ("= 65") or "Bust"; empty when there is no turn to show.

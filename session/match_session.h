@@ -15,7 +15,7 @@
 // history to guess.
 //
 // While an action is being presented (a message box may be open), another action is refused:
-// it returns nullopt and nothing changes, so a timer or a callback cannot re-enter a half-shown
+// it returns false and nothing changes, so a timer or a callback cannot re-enter a half-shown
 // step.
 class MatchSession : public QObject {
     Q_OBJECT
@@ -36,16 +36,26 @@ public:
     const quendel::MatchState& state() const;
     // Whether the match takes this dart now (false before a match, after the win, mid-presentation).
     bool offers(const quendel::Dart& dart) const;
+    // The steps undo and redo would take (the Edit menu names them); none before a match.
+    bool can_undo() const { return play_ && play_->can_undo(); }
+    bool can_redo() const { return play_ && play_->can_redo(); }
+    std::optional<quendel::Action> next_undo() const { return play_ ? play_->next_undo() : std::nullopt; }
+    std::optional<quendel::Action> next_redo() const { return play_ ? play_->next_redo() : std::nullopt; }
 
     // --- the players' actions: false when refused, and nothing changed ---
     bool throw_dart(const quendel::Dart& dart);
+    // Before the first match it is shown (the player-change window names no team) and changes nothing.
     bool change_player();
     bool undo();
     bool redo();
-    // A new match under these settings; its first leg begins at once.
+    // A new match under these settings; its first leg begins at once. Refused (nothing
+    // changes) while an action is being presented.
     void new_match(const quendel::MatchSettings& settings);
-    // Takes over a match read back from the saved game, exactly as it stood.
+    // Takes over a match read back from the saved game, exactly as it stood; shown as the board
+    // for its game, then the scoreboard. Refused while an action is being presented.
     void resume(quendel::MatchPlay play);
+    // An action is being shown by the presenter (a message may be up).
+    bool presenting() const { return presenting_; }
 
 signals:
     // The action has been worked out and the match is final; nothing is shown yet. Windows that
@@ -68,7 +78,11 @@ signals:
     void changed();
 
 private:
-    void take(std::optional<quendel::Outcome> outcome);
+    // Settled, presented, told, changed: false (and nothing said) for a refused action.
+    bool take(std::optional<quendel::Outcome> outcome);
+    void present(const quendel::Outcome& outcome);
+    // One signal a fact, in the facts' order.
+    void tell(const quendel::Outcome& outcome);
 
     std::optional<quendel::MatchPlay> play_;
     Presenter presenter_;

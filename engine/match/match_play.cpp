@@ -19,6 +19,7 @@ MatchSettings within_limits(MatchSettings settings) {
 }  // namespace
 
 MatchPlay::MatchPlay(const MatchSettings& settings) : settings_(within_limits(settings)) {
+    // The account carries the rules its figures are worked out under.
     record_.settings = settings_;
     Outcome start;
     begin_leg(start, false);

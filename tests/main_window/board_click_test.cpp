@@ -80,7 +80,7 @@ protected:
     void click_board(QPointF at) { QTest::mouseClick(board(), Qt::LeftButton, {}, at.toPoint()); }
 
     std::string last_step() const {
-        const auto action = window->match().next_undo();
+        const auto action = window->session().next_undo();
         return action ? action->name() : "none";
     }
 };

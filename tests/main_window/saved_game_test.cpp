@@ -29,8 +29,8 @@ protected:
         return {state(),
                 boxes,
                 visible_targets(),
-                window->match().can_undo(),
-                window->match().can_redo(),
+                window->session().can_undo(),
+                window->session().can_redo(),
                 control<QRadioButton>("cricket_choice")->isChecked(),
                 control<QRadioButton>("five_0_1")->isChecked()};
     }
@@ -71,7 +71,7 @@ TEST_P(ResumeAfterRestart, BringsBackExactlyTheGameAsItWas) {
     EXPECT_FALSE(resume()->isEnabled());
     EXPECT_TRUE(notifier.messages.empty());
     // And play goes on from there.
-    if (window->match().can_undo()) {
+    if (window->session().can_undo()) {
         key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_NE(state(), before.state);
     }

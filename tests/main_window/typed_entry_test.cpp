@@ -48,7 +48,7 @@ public:
         DesktopNotifier().inform(parent, text);
     }
     std::string last_step() const {
-        const auto action = window->match().next_undo();
+        const auto action = window->session().next_undo();
         return action ? action->name() : "none";
     }
 };
@@ -289,7 +289,7 @@ TEST_F(TypedEntryTest, AMissCountsAsADartAndScoresNothing) {
     EXPECT_EQ(state().score[1], 241);
     EXPECT_EQ(turn(), "Team 1:  T20  Miss   = 60");
     EXPECT_EQ(control<QAction>("Redo")->isEnabled(), true);
-    EXPECT_EQ(window->match().next_redo()->name(), "Miss");
+    EXPECT_EQ(window->session().next_redo()->name(), "Miss");
 }
 
 TEST_F(TypedEntryTest, TheTurnAtAGlanceFollowsEveryAction) {

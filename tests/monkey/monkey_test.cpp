@@ -40,7 +40,7 @@ public:
 
     // Runs one random action; returns its name for the failure message.
     std::string act() {
-        const MatchState before = window_.match().state();
+        const MatchState before = window_.session().state();
         // Mostly darts, as at a real board; the rest often enough to meet every state.
         enum Act {
             Dart, Continue, PlayChg, F5, F8, F9, AboutKey, AboutWindow, Ticks, UndoRedo, BoardPoint, TypedKey
@@ -50,15 +50,15 @@ public:
             case Dart: {
                 QWidget* target = targets_[pick(targets_.size())];
                 const bool offered = target->isVisible();
-                const bool game_takes_darts = window_.match().offers(quendel::Dart::miss());
+                const bool game_takes_darts = window_.session().offers(quendel::Dart::miss());
                 click_where(target);
                 if (!offered && !game_takes_darts) {
-                    EXPECT_EQ(window_.match().state(), before) << "the board took a click with no game on";
+                    EXPECT_EQ(window_.session().state(), before) << "the board took a click with no game on";
                 } else if (!offered) {
                     // Under a hidden target lies its segment of the drawn board, which the game
                     // does not play: the click is a miss.
-                    const MatchState& after = window_.match().state();
-                    EXPECT_EQ(window_.match().next_undo()->name(), "Miss") << "a hidden target's place";
+                    const MatchState& after = window_.session().state();
+                    EXPECT_EQ(window_.session().next_undo()->name(), "Miss") << "a hidden target's place";
                     EXPECT_EQ(after.score, before.score);
                     EXPECT_EQ(after.marks, before.marks);
                 }
@@ -220,9 +220,9 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     Monkey monkey(program, seed);
     int changes = 0, games = 0, wins = 0;
     for (int i = 0; i < actions; ++i) {
-        const MatchState before = window.match().state();
+        const MatchState before = window.session().state();
         const std::string action = monkey.act();
-        const MatchState& after = window.match().state();
+        const MatchState& after = window.session().state();
         SCOPED_TRACE("action " + std::to_string(i) + ": " + action);
         expect_invariants(after);
         expect_printed_state(window, after);

@@ -122,7 +122,7 @@ public:
         return shown;
     }
 
-    const quendel::MatchState& state() const { return window->match().state(); }
+    const quendel::MatchState& state() const { return window->session().state(); }
 
     // Whether the About window is on view; OK on it, as the players close it.
     bool about_shown() const { return dialogs().about_window() && dialogs().about_window()->isVisible(); }

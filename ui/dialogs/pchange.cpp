@@ -53,10 +53,12 @@ PChange::PChange()
     lblplay_no_->setLineWidth(1);
 }
 
-void PChange::open_for_team(int team) {
+void PChange::open_for_team(int team) { open_for(QString("Team #%1").arg(team)); }
+
+void PChange::open_for(const QString& next) {
     // Placed before every opening, so it stands at the same spot wherever the main window is.
     setGeometry(twips_rect(915, 1815, 4620, 2715));
     show();
     raise();
-    lblplay_no_->setText(QString("Team #%1 is next").arg(team));
+    lblplay_no_->setText(next + " is next");
 }

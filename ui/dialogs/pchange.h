@@ -16,6 +16,8 @@ public:
     // Places the window at its fixed screen rectangle, shows it without activating it and
     // sets the label to "Team #<team> is next".
     void open_for_team(int team);
+    // The same, with "<next> is next": a team's name, or "Team #2" for an unnamed one.
+    void open_for(const QString& next);
 
     QLabel* next_team_label() const { return lblplay_no_; }
 

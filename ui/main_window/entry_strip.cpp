@@ -64,9 +64,9 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     qApp->installEventFilter(this);
 }
 
-void EntryStrip::show_turn(const quendel::Match& match) {
-    const quendel::TurnDarts turn = quendel::last_turn(match);
-    turn_->setText(QString::fromStdString(quendel::describe_turn(match, turn)));
+void EntryStrip::show_turn(const quendel::MatchPlay* match) {
+    const quendel::TurnDarts turn = match ? quendel::last_turn(*match) : quendel::TurnDarts{};
+    turn_->setText(match ? QString::fromStdString(quendel::describe_turn(*match, turn)) : QString());
     QStringList names;
     for (const quendel::Dart& dart : turn.darts) names << QString::fromStdString(dart.name());
     turn_->setToolTip(names.join(", "));

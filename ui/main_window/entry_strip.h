@@ -8,7 +8,7 @@
 
 #include "dart.h"
 #include "dart_entry.h"
-#include "match.h"
+#include "match/match_play.h"
 
 class QKeyEvent;
 class QLabel;
@@ -36,8 +36,9 @@ public:
     EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup_panel,
                std::function<bool(const quendel::Dart&)> enter);
 
-    // Shows the darts of the turn last thrown at, after every action of the players.
-    void show_turn(const quendel::Match& match);
+    // Shows the darts of the turn last thrown at, after every action of the players; nothing
+    // before the first match.
+    void show_turn(const quendel::MatchPlay* match);
 
     // Takes the darts typed while `other`, another window of the program, has the keyboard.
     void read_keys_of(QWidget* other);

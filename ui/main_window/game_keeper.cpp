@@ -4,17 +4,18 @@
 #include <QWidget>
 
 #include "common/notifier.h"
+#include "match_session.h"
 
-GameKeeper::GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window)
-    : QObject(window), match_(match), file_(file), writer_(file), notifier_(notifier), window_(window) {
+GameKeeper::GameKeeper(const MatchSession& session, SavedGameFile file, Notifier& notifier, QWidget* window)
+    : QObject(window), session_(session), file_(file), writer_(file), notifier_(notifier), window_(window) {
     offered_ = unfinished_game_in_file();
     connect(&writer_, &SavedGameWriter::written, this, &GameKeeper::written);
 }
 
 void GameKeeper::save(const quendel::SetupChoice& setup) {
-    if (!match_.state().game_on) return;
-    if (match_.history().empty() && match_.undone().empty()) return;
-    writer_.write(quendel::write_saved_game(match_, setup));
+    const quendel::MatchPlay* play = session_.play();
+    if (!play || play->log().empty()) return;
+    writer_.write(quendel::write_saved_match(*play, setup));
     board_game_in_file_ = true;
     set_offer(std::nullopt);
 }
@@ -38,36 +39,32 @@ void GameKeeper::new_game_started() {
     set_offer(unfinished_game_in_file());
 }
 
-std::optional<quendel::SetupChoice> GameKeeper::read_unfinished_game(quendel::Match& into) {
+std::optional<quendel::SavedMatch> GameKeeper::read_unfinished_game() {
     flush();
     const std::optional<std::string> text = file_.read();
     if (!text) return std::nullopt;
-    quendel::QuietScreen none;
-    quendel::Match saved(none);
-    const std::optional<quendel::SetupChoice> setup = quendel::read_saved_game(*text, saved);
-    if (!setup || saved.state().game_done) return std::nullopt;
-    into.adopt(saved);
-    return setup;
+    std::optional<quendel::SavedMatch> saved = quendel::read_saved_match(*text);
+    if (!saved || saved->match.won()) return std::nullopt;
+    return saved;
 }
 
-std::optional<quendel::SetupChoice> GameKeeper::resume() {
-    const std::optional<quendel::SetupChoice> setup = read_unfinished_game(match_);
-    if (!setup) {
+std::optional<quendel::SavedMatch> GameKeeper::resume() {
+    std::optional<quendel::SavedMatch> saved = read_unfinished_game();
+    if (!saved) {
         set_offer(std::nullopt);
         notifier_.inform(window_, "The saved game could not be read.");
         return std::nullopt;
     }
     board_game_in_file_ = true;
     set_offer(std::nullopt);
-    return setup;
+    return saved;
 }
 
 std::optional<quendel::MatchState> GameKeeper::unfinished_game_in_file() {
     if (board_game_in_file_) return std::nullopt;
-    quendel::QuietScreen none;
-    quendel::Match looked_at(none);
-    if (!read_unfinished_game(looked_at)) return std::nullopt;
-    return looked_at.state();
+    const std::optional<quendel::SavedMatch> looked_at = read_unfinished_game();
+    if (!looked_at) return std::nullopt;
+    return looked_at->match.leg();
 }
 
 void GameKeeper::set_offer(std::optional<quendel::MatchState> offered) {

@@ -7,21 +7,22 @@
 
 #include "main_window/saved_game_file.h"
 #include "main_window/saved_game_writer.h"
-#include "match.h"
-#include "saved_game.h"
+#include "match/saved_match.h"
 
+class MatchSession;
 class Notifier;
 class QWidget;
 
-// Keeps the game in progress in a file after every action, so that closing the window, a crash
-// or a flat battery loses nothing, and brings a saved game back on the players' word.
+// Keeps the match in progress in a file after every action, so that closing the window, a crash
+// or a flat battery loses nothing, and reads a saved match back on the players' word (one of
+// today's format, or a game saved by the releases before it).
 class GameKeeper : public QObject {
     Q_OBJECT
 public:
     // window: where its messages stand; it owns the keeper.
-    GameKeeper(quendel::Match& match, SavedGameFile file, Notifier& notifier, QWidget* window);
+    GameKeeper(const MatchSession& session, SavedGameFile file, Notifier& notifier, QWidget* window);
 
-    // Writes the game on the board with the setup choice, off the board's thread. A game with
+    // Writes the match on the board with the setup choice, off the board's thread. A match with
     // nothing done in it yet is not written, so the saved game stays offered until the new
     // game's first action. When the file cannot be written play goes on; the players are told
     // once, until it works again.
@@ -30,8 +31,8 @@ public:
     void flush();
     // A new game is on the board.
     void new_game_started();
-    // Brings the saved game into the match, or says that it could not be read (nullopt).
-    std::optional<quendel::SetupChoice> resume();
+    // The saved match, for the session to take over, or says that it could not be read (nullopt).
+    std::optional<quendel::SavedMatch> resume();
 
     // An unfinished game is saved that is not the one on the board.
     bool can_resume() const { return offered_.has_value(); }
@@ -44,12 +45,12 @@ signals:
 
 private:
     std::optional<quendel::MatchState> unfinished_game_in_file();
-    // The unfinished game in the file, read into `into` (left as it was when there is none).
-    std::optional<quendel::SetupChoice> read_unfinished_game(quendel::Match& into);
+    // The unfinished match in the file, if there is one.
+    std::optional<quendel::SavedMatch> read_unfinished_game();
     void written(bool ok, const QString& error);
     void set_offer(std::optional<quendel::MatchState> offered);
 
-    quendel::Match& match_;
+    const MatchSession& session_;
     SavedGameFile file_;
     SavedGameWriter writer_;
     Notifier& notifier_;

@@ -17,8 +17,11 @@
 #include "main_window/fast_entry.h"
 #include "main_window/game_keeper.h"
 #include "main_window/layout.h"
+#include "main_window/match_line.h"
 #include "main_window/resume_line.h"
 #include "main_window/window_fit.h"
+#include "match/presentation.h"
+#include "match_session.h"
 
 namespace {
 
@@ -37,8 +40,9 @@ void set_up_timer(QTimer& timer, const char* name, int interval_ms) {
 
 }  // namespace
 
-Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path, QWidget* parent)
-    : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), match_(*this) {
+Varnel::Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
+               QWidget* parent)
+    : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), session_(session) {
     setObjectName("Varnel");
     setWindowTitle("Quendel");
     setWindowIcon(program_icon());
@@ -47,13 +51,16 @@ Varnel::Varnel(Notifier& notifier, SideWindows& side_windows, const QString& sav
     menus_ = create_menus(this);
     set_up_timer(timer2_, "Timer2", kPlayerChangeOpenMs);
     set_up_timer(timer3_, "Timer3", kPlayerChangeCloseMs);
-    keeper_ = new GameKeeper(match_, SavedGameFile(saved_game_path), notifier_, this);
+    keeper_ = new GameKeeper(session_, SavedGameFile(saved_game_path), notifier_, this);
+    // The session has worked each action out before it comes here: the cues are played at once.
+    session_.set_presenter([this](const quendel::Outcome& outcome) { quendel::present(outcome, *this); });
     show_resume_offer();
     connect_commands();
     place_on_screen();
 }
 
 Varnel::~Varnel() {
+    session_.set_presenter(nullptr);
     timer2_.stop();
     timer3_.stop();
 }
@@ -96,6 +103,7 @@ void Varnel::create_controls() {
     client_->setFocusPolicy(Qt::ClickFocus);
 
     strip_ = attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
+    match_line_ = create_match_line(strip_);
 }
 
 void Varnel::connect_commands() {
@@ -108,7 +116,7 @@ void Varnel::connect_commands() {
     });
     connect(leave_setup_key_, &QAction::triggered, this, [this] {
         if (side_windows_.about_shown()) return side_windows_.close_about();
-        if (match_.state().game_on) hide_setup();
+        if (session_.state().game_on) hide_setup();
     });
     connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
     connect(menus_.resume, &QAction::triggered, this, &Varnel::resume_game);
@@ -120,7 +128,7 @@ void Varnel::connect_commands() {
         connect(option, &QRadioButton::toggled, this, [this] { setup_.match_settings.describe(chosen_settings()); });
     }
     connect(keeper_, &GameKeeper::can_resume_changed, this, &Varnel::show_resume_offer);
-    connect(this, &Varnel::match_changed, this, &Varnel::after_action);
+    connect(&session_, &MatchSession::changed, this, &Varnel::after_action);
     connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
     connect(menus_.quit, &QAction::triggered, this, &Varnel::confirmed_quit);
     connect(menus_.undo, &QAction::triggered, this, &Varnel::undo_click);
@@ -201,24 +209,17 @@ void Varnel::set_match_settings(const quendel::MatchSettings& settings) {
 void Varnel::continue_click() {
     const quendel::MatchSettings settings = chosen_settings();
     hide_setup();
-    act([&] {
-        match_.begin_game(settings);
-        keeper_->new_game_started();
-        return true;
-    });
+    keeper_->new_game_started();
+    session_.new_match(settings);
 }
 
 void Varnel::resume_game() {
-    act([this] {
-        const std::optional<quendel::SetupChoice> setup = keeper_->resume();
-        if (!setup) return false;
-        close_player_change_now();
-        setup_.choose(setup->game, setup->teams);
-        hide_setup();
-        board_for_game(match_.state().game_type);
-        match_.show_scoreboard();
-        return true;
-    });
+    std::optional<quendel::SavedMatch> saved = keeper_->resume();
+    if (!saved) return;
+    close_player_change_now();
+    setup_.choose(saved->setup.game, saved->setup.teams);
+    hide_setup();
+    session_.resume(std::move(saved->match));
 }
 
 void Varnel::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }
@@ -237,40 +238,15 @@ quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_t
 // Whatever the action was, the game is kept and the Edit menu names the next steps.
 void Varnel::after_action() {
     keeper_->save(setup_choice());
-    menus_.show_history(match_.next_undo(), match_.next_redo());
+    menus_.show_history(session_.next_undo(), session_.next_redo());
+    const QString standing = match_line_text(session_.play());
+    match_line_->setText(standing);
+    match_line_->setVisible(!standing.isEmpty());
 }
 
-bool Varnel::enter_dart(const quendel::Dart& dart) {
-    return act([&] { return match_.throw_dart(dart); });
-}
+bool Varnel::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }
 
-void Varnel::change_player() {
-    act([this] {
-        match_.change_player();
-        return true;
-    });
-}
-
-bool Varnel::act(const std::function<bool()>& step) {
-    holding_screen_ = true;
-    const bool changed = step();
-    holding_screen_ = false;
-    const std::vector<std::function<void()>> calls = std::move(held_screen_);
-    held_screen_.clear();
-    if (changed) emit match_settled();
-    // A message box runs its own event loop: an action started from it holds its own calls.
-    for (const auto& call : calls) call();
-    if (changed) emit match_changed();
-    return changed;
-}
-
-void Varnel::to_screen(std::function<void()> call) {
-    if (holding_screen_) {
-        held_screen_.push_back(std::move(call));
-    } else {
-        call();
-    }
-}
+void Varnel::change_player() { session_.change_player(); }
 
 void Varnel::confirmed_quit() {
     if (notifier_.confirm(this, "Quit? Are You Sure")) close();
@@ -280,16 +256,20 @@ void Varnel::confirmed_quit() {
 // before goes away (a replayed change of turn announces itself again).
 void Varnel::undo_click() {
     close_player_change_now();
-    if (!act([this] { return match_.undo(); })) notifier_.beep();
+    if (!session_.undo()) notifier_.beep();
 }
 
 void Varnel::redo_click() {
     close_player_change_now();
-    if (!act([this] { return match_.redo(); })) notifier_.beep();
+    if (!session_.redo()) notifier_.beep();
 }
 
+// An unnamed team is called as it always was: "Team #2 is next".
 void Varnel::open_player_change() {
-    side_windows_.open_player_change(match_.state().cur_team);
+    const int team = session_.state().cur_team;
+    const std::string name = session_.state().team_name(team);
+    const bool unnamed = name.empty() || name == quendel::default_team_name(team);  // none before a game
+    side_windows_.open_player_change(unnamed ? QString("Team #%1").arg(team) : QString::fromStdString(name));
     notifier_.beep();
 }
 
@@ -315,31 +295,21 @@ void Varnel::closeEvent(QCloseEvent* event) {
 
 // Darts typed while the message is up wait in the entry line (see EntryStrip).
 void Varnel::show_message(const std::string& text) {
-    to_screen([this, message = QString::fromStdString(text)] {
-        strip_->hold_for_message(true);
-        notifier_.inform(this, message);
-        strip_->hold_for_message(false);
-    });
+    strip_->hold_for_message(true);
+    notifier_.inform(this, QString::fromStdString(text));
+    strip_->hold_for_message(false);
 }
 
 void Varnel::start_player_change_timers() {
-    to_screen([this] {
-        timer2_.start();
-        timer3_.start();
-    });
+    timer2_.start();
+    timer3_.start();
 }
 
-void Varnel::print_scoreboard(const quendel::Scoreboard& board) {
-    to_screen([this, board] { boxes_.print(board); });
-}
+void Varnel::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
 
-void Varnel::board_for_game(quendel::GameType game_type) {
-    to_screen([this, game_type] { show_board_for_game(game_type); });
-}
+void Varnel::board_for_game(quendel::GameType game_type) { show_board_for_game(game_type); }
 
-void Varnel::board_off() {
-    to_screen([this] { hide_board(); });
-}
+void Varnel::board_off() { hide_board(); }
 
 void Varnel::show_board_for_game(quendel::GameType game_type) {
     const bool cricket = game_type == quendel::GameType::Cricket;

@@ -11,23 +11,28 @@
 #include "main_window/menus.h"
 #include "main_window/scoreboard_boxes.h"
 #include "main_window/setup_panels.h"
-#include "match.h"
+#include "match_rules.h"
 #include "saved_game.h"
 #include "screen.h"
 
+class MatchSession;
+
 class BoardArea;
+class QLabel;
 class EntryStrip;
 class GameKeeper;
 class Notifier;
 class SideWindows;
 
 // The main window: the board with its hit targets, the setup panels, the printed scoreboard
-// and the menus. It owns the game and is the screen the rules speak to.
+// and the menus. The match is the session's; this window sends it the players' actions and,
+// as its presenter, shows each one (the screen the rules speak to).
 class Varnel : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
-    // saved_game_path: the file the game in progress is kept in.
-    Varnel(Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path, QWidget* parent = nullptr);
+    // session: the match at the board; saved_game_path: the file the game in progress is kept in.
+    Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
+           QWidget* parent = nullptr);
     ~Varnel() override;
 
     // The load handler, run once before the window is first shown: the About window as a
@@ -58,7 +63,8 @@ public:
     // here as if typed into this window.
     void take_darts_typed_in(QWidget* other);
 
-    quendel::Match& match() { return match_; }
+    MatchSession& session() { return session_; }
+    const MatchSession& session() const { return session_; }
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
     QTimer* timer2() { return &timer2_; }
@@ -72,13 +78,6 @@ public:
     void print_scoreboard(const quendel::Scoreboard& board) override;
 
 signals:
-    // An action of the players has brought the match to its final state, and this window is
-    // about to show it: a message of the rules first where there is one, then the redraw. The
-    // windows beside it show the action from here, while the message is up.
-    void match_settled();
-    // After every action of the players that changed the match: a dart, a change of turn, a
-    // new game, undo and redo. The match is in its final state for that action by then.
-    void match_changed();
     // The players asked for the "Match Settings" dialog (File menu, Ctrl+M, or the setup panels).
     void match_settings_requested();
 
@@ -103,16 +102,10 @@ private:
     void redo_click();
     void open_player_change();
     void close_player_change();
-    // Runs one action of the players (`step` says whether it changed the match). The rules
-    // speak to this window as they go; what they say is held and shown here in its order
-    // once the action is complete, so that the other windows can show its end first.
-    bool act(const std::function<bool()>& step);
-    // What the rules say to the screen: shown at once, or held while an action runs.
-    void to_screen(std::function<void()> call);
 
     Notifier& notifier_;
     SideWindows& side_windows_;
-    quendel::Match match_;
+    MatchSession& session_;
     BoardArea* client_ = nullptr;
     BoardTargets targets_;
     ScoreboardBoxes boxes_;
@@ -124,8 +117,7 @@ private:
     GameKeeper* keeper_ = nullptr;
     quendel::MatchSettings match_settings_;
     EntryStrip* strip_ = nullptr;
-    bool holding_screen_ = false;
-    std::vector<std::function<void()>> held_screen_;
+    QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
     QTimer timer2_;
     QTimer timer3_;

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 #include "checkout.h"
-#include "statistics.h"
+#include "match_statistics.h"
+#include "turn_darts.h"
 
 using namespace quendel;
 
@@ -12,10 +13,27 @@ namespace {
 constexpr int kDartsPerTurn = 3;
 const QString kNone = QStringLiteral("\u2013");  // an en dash: no figure yet, a dart still to come
 
-QString rate_text(const TeamStatistics& stats, GameType game) {
-    if (stats.darts == 0) return kNone;
-    return game == GameType::Cricket ? QString::number(stats.marks_per_round(), 'f', 2)
-                                     : QString::number(stats.three_dart_average(), 'f', 1);
+// The leg's three-dart average, or in Cricket its marks per round.
+QString rate_text(const TeamFigures& figures, GameType game) {
+    if (figures.darts == 0) return kNone;
+    const int amount = game == GameType::Cricket ? figures.marks : figures.points;
+    return QString::number(3.0 * amount / figures.darts, 'f', game == GameType::Cricket ? 2 : 1);
+}
+
+bool one_leg_match(const MatchSettings& settings) {
+    return settings.legs_to_win_set <= 1 && settings.sets_to_win_match <= 1;
+}
+
+// "Legs 1", or "Sets 1  Legs 2" in a match of sets; "▶" after it for the leg's starter.
+QString standing_text(const MatchPlay& match, int team) {
+    QString text = QString("Legs %1").arg(match.legs_won(team));
+    if (match.settings().sets_to_win_match > 1) text = QString("Sets %1  ").arg(match.sets_won(team)) + text;
+    if (team == match.leg_starter()) text += QString("  ▶");
+    return text;
+}
+
+QString percentage_text(std::optional<double> percentage) {
+    return percentage ? QString::number(*percentage, 'f', 1) + "%" : kNone;
 }
 
 QString turn_darts_text(const std::vector<Dart>& darts, const QString& typed) {
@@ -32,9 +50,10 @@ QString turn_darts_text(const std::vector<Dart>& darts, const QString& typed) {
 
 }  // namespace
 
-ScoreboardContent scoreboard_content(const Match& match, const QString& typed) {
-    const MatchState& state = match.state();
+ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& typed) {
     ScoreboardContent content;
+    if (!match) return content;
+    const MatchState& state = match->leg();
     content.game = state.game_type;
     content.won = state.game_done;
     content.game_name = QString::fromStdString(game_name(state.game_type));
@@ -43,23 +62,28 @@ ScoreboardContent scoreboard_content(const Match& match, const QString& typed) {
     const QString current = QString::fromStdString(state.team_name(state.cur_team));
     content.round = QString("Round %1").arg(state.round_no);
     content.status = state.game_done ? current + " wins!" : current + " to throw";
-    content.turn_darts = turn_darts_text(turn_darts(match), typed);
-
-    const MatchStatistics stats = match_statistics(match);
+    // The darts of the turn in progress; after a win, the winning turn's.
+    const bool turn_begun = state.game_done || state.dart_no > 0;
+    content.turn_darts = turn_darts_text(turn_begun ? last_turn(*match).darts : std::vector<Dart>{}, typed);
+    content.standing = !one_leg_match(match->settings());
+    content.checkout = is_countdown_game(state.game_type) && state.out_rule == OutRule::Double;
     for (int team = 1; team <= state.team_count && team <= kTeamSlots; ++team) {
         TeamContent line;
         line.team = team;
         line.name = QString::fromStdString(state.team_name(team));
         line.score = QString::number(state.score[team]);
-        line.rate = rate_text(stats[team], state.game_type);
-        line.darts = QString::number(stats[team].darts);
+        const TeamFigures leg = match->leg_figures(team);
+        line.rate = rate_text(leg, state.game_type);
+        line.darts = QString::number(leg.darts);
+        if (content.standing) line.standing = standing_text(*match, team);
+        if (content.checkout) line.checkout = percentage_text(match->match_figures(team).checkout_percentage());
         line.throwing = team == state.cur_team;
         if (state.game_type == GameType::Cricket) {
             for (int column = 0; column < kTargetCount; ++column) {
                 line.marks[column] = state.marks[team][cricket_target_at(column)];
             }
         } else if (line.throwing && !state.game_done) {
-            const std::vector<Dart> finish = way_out(state.score[team], kDartsPerTurn - state.dart_no);
+            const std::vector<Dart> finish = way_out(state.score[team], kDartsPerTurn - state.dart_no, state.out_rule);
             line.way_out = QString::fromStdString(darts_text(finish));
         }
         content.teams.push_back(line);

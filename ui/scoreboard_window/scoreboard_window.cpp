@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "artwork.h"
+#include "match_session.h"
 #include "scoreboard_window/fit_label.h"
 #include "scoreboard_window/scoreboard_content.h"
 #include "scoreboard_window/scoreboard_style.h"
@@ -27,8 +28,13 @@ struct Column {
     bool target = false;  // a Cricket target: its caption is set larger, like the numbers round a board
 };
 
-// Name, score, way out or the seven targets, average or marks per round, darts.
-std::vector<Column> columns_for(quendel::GameType game) {
+// Name, score, way out or the seven targets, average or marks per round (and the checkout
+// percentage under double out), darts.
+std::vector<Column> columns_for(quendel::GameType game, bool checkout) {
+    if (game != quendel::GameType::Cricket && checkout) {
+        return {{"Team", 0.2},       {"Score", 0.17},     {"Way out", 0.25},
+                {"3-dart avg", 0.15}, {"Checkout", 0.13}, {"Darts", 0.1}};
+    }
     if (game != quendel::GameType::Cricket) {
         return {{"Team", 0.23}, {"Score", 0.2}, {"Way out", 0.27}, {"3-dart avg", 0.17}, {"Darts", 0.13}};
     }
@@ -55,9 +61,9 @@ std::vector<int> column_edges(const std::vector<Column>& columns, int width) {
 
 }  // namespace
 
-ScoreboardWindow::ScoreboardWindow(const quendel::Match& match, QWidget* parent)
+ScoreboardWindow::ScoreboardWindow(const MatchSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      match_(match),
+      session_(session),
       game_name_(new FitLabel("game_name", Qt::AlignLeft, this)),
       round_(new FitLabel("round", Qt::AlignLeft, this)),
       status_(new FitLabel("status", Qt::AlignHCenter, this)),
@@ -83,11 +89,14 @@ ScoreboardWindow::ScoreboardWindow(const quendel::Match& match, QWidget* parent)
 
 void ScoreboardWindow::refresh() {
     if (!isVisible()) return;
-    const ScoreboardContent content = scoreboard_content(match_, typed_);
+    const ScoreboardContent content = scoreboard_content(session_.play(), typed_);
     const int team_count = static_cast<int>(content.teams.size());
-    if (content.game != laid_out_game_ || team_count != laid_out_teams_) {
+    if (content.game != laid_out_game_ || team_count != laid_out_teams_ || content.checkout != laid_out_checkout_ ||
+        content.standing != laid_out_standing_) {
         laid_out_game_ = content.game;
         laid_out_teams_ = team_count;
+        laid_out_checkout_ = content.checkout;
+        laid_out_standing_ = content.standing;
         place();
     }
     const bool no_game = content.game == quendel::GameType::None;
@@ -138,7 +147,7 @@ void ScoreboardWindow::place() {
     place_header(QRect(margin, margin, inner_width, header_height));
 
     const bool playing = laid_out_game_ != quendel::GameType::None && laid_out_teams_ > 0;
-    const std::vector<Column> columns = columns_for(laid_out_game_);
+    const std::vector<Column> columns = columns_for(laid_out_game_, laid_out_checkout_);
     const std::vector<int> edges = column_edges(columns, inner_width);
     const QRect caption_band(margin, margin + header_height, inner_width, caption_height);
     for (size_t i = 0; i < captions_.size(); ++i) {
@@ -164,7 +173,7 @@ void ScoreboardWindow::place() {
         rows_[i]->setVisible(used);
         if (!used) continue;
         rows_[i]->setGeometry(margin, top + i * row_pitch, inner_width, row_height);
-        rows_[i]->place(cells, laid_out_game_);
+        rows_[i]->place(cells, laid_out_game_, laid_out_checkout_, laid_out_standing_);
     }
 }
 

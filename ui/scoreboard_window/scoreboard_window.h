@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game_type.h"
-#include "match.h"
 #include "match_state.h"
 
 class FitLabel;
+class MatchSession;
 class TeamRow;
 
 // "Quendel Scoreboard": the game in large type for the players across the room. A normal,
@@ -19,7 +19,7 @@ class TeamRow;
 class ScoreboardWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ScoreboardWindow(const quendel::Match& match, QWidget* parent = nullptr);
+    explicit ScoreboardWindow(const MatchSession& session, QWidget* parent = nullptr);
 
     // Shows the game as it stands. A hidden window skips it and catches up when shown.
     void refresh();
@@ -38,7 +38,7 @@ private:
     void place();
     void place_header(const QRect& band);
 
-    const quendel::Match& match_;
+    const MatchSession& session_;
     QString typed_;
     FitLabel* game_name_;
     FitLabel* round_;
@@ -49,4 +49,6 @@ private:
     // What the cells are laid out for; a new game of another kind or size lays them out anew.
     quendel::GameType laid_out_game_ = quendel::GameType::None;
     int laid_out_teams_ = 0;
+    bool laid_out_checkout_ = false;  // a column for the checkout percentage
+    bool laid_out_standing_ = false;  // a line of legs and sets under each name
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QSettings>
 
+#include "match_session.h"
 #include "scoreboard_window/scoreboard_window.h"
 
 namespace {
@@ -13,7 +14,10 @@ const QString kOpenKey = QStringLiteral("scoreboard_window/open");
 
 }  // namespace
 
-ScoreboardWindowKeeper::ScoreboardWindowKeeper(const quendel::Match& match) : match_(match) {}
+ScoreboardWindowKeeper::ScoreboardWindowKeeper(const MatchSession& session) : session_(session) {
+    // A bust or a win shows here while its message is still up in the main window.
+    connect(&session_, &MatchSession::settled, this, &ScoreboardWindowKeeper::refresh);
+}
 
 ScoreboardWindowKeeper::~ScoreboardWindowKeeper() = default;
 
@@ -58,7 +62,7 @@ bool ScoreboardWindowKeeper::eventFilter(QObject*, QEvent* event) {
 // The window is made at its first use, where it stood when the program last ended.
 ScoreboardWindow& ScoreboardWindowKeeper::made() {
     if (!window_) {
-        window_ = std::make_unique<ScoreboardWindow>(match_);
+        window_ = std::make_unique<ScoreboardWindow>(session_);
         window_->addActions(commands_);
         window_->show_typing(typed_);
         const QSettings settings;

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-#include "match.h"
-
+class MatchSession;
 class ScoreboardWindow;
 
 // The one scoreboard window of the program: made at its first opening, and remembered between
@@ -17,7 +16,8 @@ class ScoreboardWindow;
 class ScoreboardWindowKeeper : public QObject {
     Q_OBJECT
 public:
-    explicit ScoreboardWindowKeeper(const quendel::Match& match);
+    // Follows the session's match: the window shows each action once it has settled.
+    explicit ScoreboardWindowKeeper(const MatchSession& session);
     ~ScoreboardWindowKeeper() override;
 
     // The main window's commands, so their keys work in this window too: some window managers
@@ -29,7 +29,7 @@ public:
     void open();
     // View > Full Screen: opens the window in full screen, or toggles full screen when it is open.
     void toggle_full_screen();
-    // After every change of the game.
+    // Shows the match as it stands (the session's every settled action comes here).
     void refresh();
     // What is typed for the next dart, in the turn's line of darts; empty when nothing is.
     void show_typing(const QString& typed);
@@ -55,7 +55,7 @@ private:
     ScoreboardWindow& made();
     void show_in_front();
 
-    const quendel::Match& match_;
+    const MatchSession& session_;
     QList<QAction*> commands_;
     QString typed_;
     std::unique_ptr<ScoreboardWindow> window_;

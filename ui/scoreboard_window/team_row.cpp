@@ -11,6 +11,8 @@ constexpr double kNameShare = 0.42;
 constexpr double kScoreShare = 0.85;
 constexpr double kWayOutShare = 0.5;
 constexpr double kFigureShare = 0.45;
+constexpr double kNameWithStandingShare = 0.36;  // the name's part of the cell over the standing
+constexpr double kStandingShare = 0.26;
 
 QString named(const char* what, int team) { return QString("%1_%2").arg(what).arg(team); }
 
@@ -20,7 +22,9 @@ TeamRow::TeamRow(int team, QWidget* parent)
     : QFrame(parent),
       name_(new FitLabel(named("team_name", team), Qt::AlignLeft, this)),
       score_(new FitLabel(named("score", team), Qt::AlignHCenter, this)),
+      standing_(new FitLabel(named("standing", team), Qt::AlignLeft, this)),
       way_out_(new FitLabel(named("way_out", team), Qt::AlignHCenter, this)),
+      checkout_(new FitLabel(named("checkout", team), Qt::AlignHCenter, this)),
       rate_(new FitLabel(named("rate", team), Qt::AlignHCenter, this)),
       darts_(new FitLabel(named("darts", team), Qt::AlignHCenter, this)) {
     setObjectName(named("team_row", team));
@@ -33,10 +37,19 @@ TeamRow::TeamRow(int team, QWidget* parent)
     }
 }
 
-void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game) {
+void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game, bool checkout, bool standing) {
     const int h = height();
     const bool cricket = game == quendel::GameType::Cricket;
-    name_->fit(cells[0], h * kNameShare, "Team 8");
+    standing_->setVisible(standing);
+    if (standing) {
+        const QRect cell = cells[0];
+        const int name_height = cell.height() * 55 / 100;
+        name_->fit(QRect(cell.left(), cell.top(), cell.width(), name_height), h * kNameWithStandingShare, "Team 8");
+        standing_->fit(QRect(cell.left(), cell.top() + name_height, cell.width(), cell.height() - name_height),
+                       h * kStandingShare, "Sets 8  Legs 8  \u25b6");
+    } else {
+        name_->fit(cells[0], h * kNameShare, "Team 8");
+    }
     score_->fit(cells[1], h * kScoreShare, "888");
     size_t next = 2;
     way_out_->setVisible(!cricket);
@@ -46,13 +59,17 @@ void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game) {
         if (cricket) symbol->setGeometry(cells[next++]);
     }
     rate_->fit(cells[next++], h * kFigureShare, cricket ? "8.88" : "88.8");
+    checkout_->setVisible(checkout);
+    if (checkout) checkout_->fit(cells[next++], h * kFigureShare, "88.8%");
     darts_->fit(cells[next], h * kFigureShare, "88");
 }
 
 void TeamRow::show_content(const TeamContent& content, bool won) {
     name_->show_text(content.name);
     score_->show_text(content.score);
+    standing_->show_text(content.standing);
     way_out_->show_text(content.way_out);
+    checkout_->show_text(content.checkout);
     rate_->show_text(content.rate);
     darts_->show_text(content.darts);
     for (int column = 0; column < quendel::kTargetCount; ++column) marks_[column]->show_marks(content.marks[column]);

@@ -22,8 +22,10 @@ public:
     TeamRow(int team, QWidget* parent);
 
     // Places the cells, in the row's own coordinates: name, score, then the way out (301, 501)
-    // or the seven Cricket targets, then the average or marks per round, then the darts.
-    void place(const std::vector<QRect>& cells, quendel::GameType game);
+    // or the seven Cricket targets, then the average or marks per round, the checkout
+    // percentage (checkout), then the darts. With `standing`, the name's cell holds the legs
+    // and sets won under the name.
+    void place(const std::vector<QRect>& cells, quendel::GameType game, bool checkout, bool standing);
     void show_content(const TeamContent& content, bool won);
 
     bool throwing() const { return throwing_; }
@@ -31,7 +33,9 @@ public:
 private:
     FitLabel* name_;
     FitLabel* score_;
+    FitLabel* standing_;
     FitLabel* way_out_;
+    FitLabel* checkout_;
     FitLabel* rate_;
     FitLabel* darts_;
     std::array<MarkSymbol*, quendel::kTargetCount> marks_{};

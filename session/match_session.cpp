@@ -1,0 +1,107 @@
+#include "match_session.h"
+
+#include <utility>
+
+#include "match/leg_play.h"
+
+namespace {
+
+const quendel::MatchState kNoGame{};
+
+}  // namespace
+
+MatchSession::MatchSession(QObject* parent) : QObject(parent) {}
+
+MatchSession::~MatchSession() = default;
+
+void MatchSession::set_presenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+const quendel::MatchState& MatchSession::state() const { return play_ ? play_->leg() : kNoGame; }
+
+bool MatchSession::offers(const quendel::Dart& dart) const { return !presenting_ && play_ && play_->offers(dart); }
+
+bool MatchSession::throw_dart(const quendel::Dart& dart) {
+    if (!offers(dart)) return false;
+    return take(play_->throw_dart(dart));
+}
+
+bool MatchSession::change_player() {
+    if (presenting_) return false;
+    // Before the first match a change of turn is still announced, to no team ("Team #0 is
+    // next"), as it always was; there is nothing to keep.
+    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true));
+    return take(play_->change_player());
+}
+
+bool MatchSession::undo() {
+    if (presenting_ || !play_) return false;
+    std::optional<quendel::Outcome> outcome = play_->undo();
+    if (!outcome) return false;
+    emit settled();
+    present(*outcome);
+    emit undone();
+    emit changed();
+    return true;
+}
+
+bool MatchSession::redo() {
+    if (presenting_ || !play_) return false;
+    return take(play_->redo());
+}
+
+void MatchSession::new_match(const quendel::MatchSettings& settings) {
+    if (presenting_) return;
+    play_.emplace(settings);
+    emit settled();
+    const quendel::Outcome opening = play_->opening();
+    present(opening);
+    emit match_started();
+    tell(opening);
+    emit changed();
+}
+
+void MatchSession::resume(quendel::MatchPlay play) {
+    if (presenting_) return;
+    play_.emplace(std::move(play));
+    emit settled();
+    // The board for its game, then the scoreboard as it stands: nothing happens on the way.
+    quendel::Outcome shown;
+    shown.state = play_->leg();
+    shown.cues.push_back({quendel::Cue::Kind::BoardForGame, -1, {}, shown.state});
+    shown.cues.push_back({quendel::Cue::Kind::Print, -1, {}, shown.state});
+    present(shown);
+    emit match_started();
+    emit changed();
+}
+
+bool MatchSession::take(std::optional<quendel::Outcome> outcome) {
+    if (!outcome) return false;
+    emit settled();
+    present(*outcome);
+    tell(*outcome);
+    emit changed();
+    return true;
+}
+
+// A message box runs its own event loop: whatever is started from it meanwhile is refused.
+void MatchSession::present(const quendel::Outcome& outcome) {
+    if (!presenter_) return;
+    presenting_ = true;
+    presenter_(outcome);
+    presenting_ = false;
+}
+
+void MatchSession::tell(const quendel::Outcome& outcome) {
+    using Kind = quendel::Fact::Kind;
+    for (const quendel::Fact& fact : outcome.facts) {
+        switch (fact.kind) {
+            case Kind::DartScored: emit dart_scored(fact.team, fact.dart); break;
+            case Kind::Bust: emit bust(fact.team); break;
+            case Kind::TurnEnded: emit turn_ended(fact.team); break;
+            case Kind::LegWon: emit leg_won(fact.team, fact.set_number, fact.leg_number); break;
+            case Kind::SetWon: emit set_won(fact.team, fact.set_number); break;
+            case Kind::MatchWon: emit match_won(fact.team); break;
+            case Kind::LegBegun: emit leg_begun(fact.set_number, fact.leg_number, fact.team); break;
+        }
+    }
+}
