@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -134,12 +138,12 @@ protected:
 
 TEST_F(StatisticsWindowTest, ShowsThePlayersFiguresAsTheMatchStatisticsWorkThemOut) {
     StatisticsWindow window(path(), notifier);
-    show_and_shoot(window, "statistics-window");
-    EXPECT_EQ(window.windowTitle(), "Quendel Statistics");
-    EXPECT_FALSE(child<QLabel>(window, "message")->isVisible());
     auto* player = child<QComboBox>(window, "player");
     EXPECT_EQ(player->count(), 5);  // Ann, Bo, Cy and the Cricket match's other two
     ASSERT_TRUE(window.show_player("Ann"));
+    show_and_shoot(window, "statistics-window");
+    EXPECT_EQ(window.windowTitle(), "Quendel Statistics");
+    EXPECT_FALSE(child<QLabel>(window, "message")->isVisible());
 
     const Expected e = expected();
     EXPECT_EQ(figure(window, "Matches played"), QString::number(e.matches));
@@ -241,6 +245,8 @@ TEST_F(StatisticsWindowTest, HeadToHeadCountsOnlyTheMatchesAgainstTheOpponent) {
         cy_figures += match_figures(p.match).team(3 - team);
     }
     ASSERT_EQ(matches, 3);
+    child<QTabWidget>(window, "pages")->setCurrentIndex(1);
+    show_and_shoot(window, "statistics-head-to-head");
     auto* table = child<QTableWidget>(window, "head_to_head");
     EXPECT_EQ(child<QLabel>(window, "head_to_head_line")->text(),
               QString("3 matches (all time): %1 won, %2 lost").arg(ann_won).arg(cy_won));
@@ -294,6 +300,8 @@ TEST_F(StatisticsWindowTest, RenamesAndMergesOnlyWhenTheAnswerIsYes) {
     StatisticsWindow window(path(), notifier);
     auto* player = child<QComboBox>(window, "player");
     ASSERT_TRUE(window.show_player("Bo"));
+    child<QTabWidget>(window, "pages")->setCurrentIndex(2);
+    show_and_shoot(window, "statistics-change-player");
     child<QLineEdit>(window, "new_name")->setText("Bob");
 
     notifier.answer = false;
@@ -350,6 +358,51 @@ TEST_F(StatisticsWindowTest, ReloadShowsAMatchRecordedSince) {
     EXPECT_EQ(child<QComboBox>(window, "player")->currentText(), "Ann");
     EXPECT_EQ(figure(window, "Matches played"), QString::number(played.size() + 1));
     EXPECT_EQ(child<QTableWidget>(window, "matches")->rowCount(), int(played.size() + 1));
+}
+
+TEST_F(StatisticsWindowTest, EveryControlIsNamedHasItsOwnKeyAndFitsAtTheDefaultSize) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList keys;
+    auto key_of = [](const QString& text) {
+        const int amp = int(text.indexOf('&'));
+        return amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1).toLower() : QChar();
+    };
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const QChar key = key_of(label->text());
+        if (key.isNull()) continue;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        keys << key;
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>()) keys << key_of(button->text());
+    auto* pages = child<QTabWidget>(window, "pages");
+    for (int i = 0; i < pages->count(); ++i) keys << key_of(pages->tabText(i));
+    for (const QString& key : keys) EXPECT_EQ(keys.count(key), 1) << key.toStdString();
+
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&window) || qobject_cast<QTabBar*>(w)) continue;
+        if (w->parentWidget() && (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+                                  qobject_cast<QComboBox*>(w->parentWidget())))
+            continue;  // the line edit inside a date edit or combo box
+        if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;  // a table's viewport
+        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    auto* figures = child<QTableWidget>(window, "figures");
+    for (int row = 0; row < figures->rowCount(); ++row)
+        for (int column = 0; column < figures->columnCount(); ++column) {
+            const QTableWidgetItem* item = figures->item(row, column);
+            EXPECT_LE(figures->fontMetrics().horizontalAdvance(item->text()) + 6, figures->columnWidth(column))
+                << item->text().toStdString();
+        }
+    EXPECT_EQ(figures->verticalScrollBar()->maximum(), 0);  // every figure in view
 }
 
 struct NoRecordsCase {

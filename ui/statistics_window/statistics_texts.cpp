@@ -63,7 +63,7 @@ MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
     int best_other = 0;
     for (int t = 1; t <= row.settings.teams && t <= quendel::kMaxTeams; ++t) {
         if (t == team) continue;
-        others << QString::fromStdString(row.settings.names[std::size_t(t - 1)]);
+        others << QString::fromStdString(row.settings.names[std::size_t(t - 1)]).simplified();  // one line
         best_other = std::max(best_other, row.figures.team(t).legs_won);
     }
     line.against = others.join(", ");

@@ -118,22 +118,21 @@ void StatisticsWindow::build() {
     figures_->setRowCount(int(figure_labels().size()));
     for (int row = 0; row < figures_->rowCount(); ++row)
         figures_->setItem(row, 0, cell(figure_labels()[row], Qt::AlignLeft | Qt::AlignVCenter));
+    // The table is as big as its figures, no bigger: the chart takes the rest of the width.
+    figures_->horizontalHeader()->setStretchLastSection(false);
     figures_->resizeColumnsToContents();
-    figures_->setColumnWidth(1, std::max(figures_->columnWidth(1), fontMetrics().horizontalAdvance("100.0% (10/10)") + 16));
-    figures_->setColumnWidth(2, figures_->columnWidth(1));
+    const int figure_width = fontMetrics().horizontalAdvance("100.0% (100/100)") + 16;
+    for (int column : {1, 2}) figures_->setColumnWidth(column, std::max(figures_->columnWidth(column), figure_width));
+    figures_->resizeRowsToContents();
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    figures_->resizeRowsToContents();
-    int table_height = figures_->horizontalHeader()->sizeHint().height() + 2 * figures_->frameWidth();
-    for (int row = 0; row < figures_->rowCount(); ++row) table_height += figures_->rowHeight(row);
-    int table_width = 2 * figures_->frameWidth();
-    for (int column = 0; column < figures_->columnCount(); ++column) table_width += figures_->columnWidth(column);
-    figures_->setFixedSize(table_width + 4, table_height);
+    figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    figures_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* chart = new QChart;
     average_series_ = new QLineSeries;
     average_series_->setObjectName("average");
-    average_series_->setName("Three-dart average");
+    average_series_->setName("Three-dart average, 301 and 501");
     average_series_->setPointsVisible(true);
     running_series_ = new QLineSeries;
     running_series_->setObjectName("running_average");
@@ -141,11 +140,11 @@ void StatisticsWindow::build() {
     chart->addSeries(average_series_);
     chart->addSeries(running_series_);
     auto* time_axis = new QDateTimeAxis;
-    time_axis->setFormat("yyyy-MM-dd");
-    time_axis->setTickCount(5);
+    time_axis->setFormat("MMM yyyy");
+    time_axis->setTickCount(4);
     auto* value_axis = new QValueAxis;
     value_axis->setLabelFormat("%.0f");
-    value_axis->setTitleText("Three-dart average (301, 501)");
+    value_axis->setTickCount(5);
     chart->addAxis(time_axis, Qt::AlignBottom);
     chart->addAxis(value_axis, Qt::AlignLeft);
     for (QLineSeries* series : {average_series_, running_series_}) {
@@ -158,7 +157,7 @@ void StatisticsWindow::build() {
     chart_->setObjectName("chart");
     chart_->setAccessibleName("Three-dart average match by match");
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(420, figures_->height());
+    chart_->setMinimumSize(420, figures_->sizeHint().height());
 
     auto* overview = new QHBoxLayout;
     auto* figures_column = new QVBoxLayout;
@@ -219,7 +218,7 @@ void StatisticsWindow::build() {
     change->addWidget(new QLabel("A name typed wrong splits a player's record: rename the player, or merge the "
                                  "player into the other name, and every match goes with it."),
                       0, 0, 1, 4);
-    change->addWidget(buddy_label("New na&me:", new_name_), 1, 0);
+    change->addWidget(buddy_label("Ne&w name:", new_name_), 1, 0);
     change->addWidget(new_name_, 1, 1);
     change->addWidget(rename_, 1, 2);
     change->addWidget(buddy_label("Merge &into:", merge_into_), 2, 0);
@@ -395,7 +394,7 @@ void StatisticsWindow::show_chart() {
         const QDateTime first = points.front().played_at, last = points.back().played_at;
         time_axis->setRange(first.addSecs(-12 * 3600), last.addSecs(12 * 3600));
     }
-    value_axis->setRange(low, std::ceil((high + 5) / 10) * 10);
+    value_axis->setRange(low, std::ceil((high + 5) / 20) * 20);  // ticks on round numbers
 }
 
 void StatisticsWindow::show_matches() {
