@@ -1,13 +1,15 @@
 // The match records at the size of a club's years: fills a database with 10,000 matches of 501
 // (about two million darts) through the recorder, then times recording one more finished match,
 // the recorder's record() call as the board makes it, loading a player with 2,000 matches, the
-// head to head of two players, opening the full database (with its check) and the CSV export,
+// head to head of two players, opening the full database (with its check), opening the statistics
+// window on the player with 2,000 matches (figures and chart drawn, offscreen), and the CSV export,
 // and reports the size of the file.
 //   records_bench [MATCHES] [FOLDER]   (FOLDER keeps the database; MATCHES 0 times the one there)
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -18,9 +20,11 @@
 #include <vector>
 
 #include "made_up_matches.h"
+#include "quiet_notifier.h"
 #include "records/csv_export.h"
 #include "records/match_recorder.h"
 #include "records/records_database.h"
+#include "statistics_window/statistics_window.h"
 
 using namespace quendel;
 
@@ -80,7 +84,8 @@ qint64 size_on_disk(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int matches = argc > 1 ? std::max(0, atoi(argv[1])) : 10000;  // 0: time the database in FOLDER
     QTemporaryDir scratch;
     const QString folder = argc > 2 ? QString(argv[2]) : scratch.path();
@@ -127,12 +132,27 @@ int main(int argc, char** argv) {
 
     const auto busiest = db.find_player(player(0));
     const auto other = db.find_player(player(1));
-    Samples load, versus, list;
+    Samples load, versus, list, figures;
     std::size_t loaded = 0, met = 0;
     for (int run = 0; run < 9 && busiest && other; ++run) {
         loaded = load.time([&] { return db.player_matches(busiest->id).size(); });
         met = versus.time([&] { return db.head_to_head(busiest->id, other->id).size(); });
         list.time([&] { return db.players().size(); });
+        figures.time([&] { return db.player_figures(busiest->id).size(); });
+    }
+
+    // The window as the program opens it: its own connection, the busiest player first in the
+    // list (Player 00), the figures worked out and the whole window, chart and all, drawn.
+    Samples window;
+    QuietNotifier notifier;
+    for (int run = 0; run < 9; ++run) {
+        const QImage picture = window.time([&] {
+            StatisticsWindow statistics(path, notifier);
+            statistics.show();
+            return statistics.grab().toImage();
+        });
+        if (picture.isNull()) std::fprintf(stderr, "records_bench: the window was not drawn\n");
+        QApplication::processEvents();
     }
 
     Samples csv;
@@ -151,8 +171,10 @@ int main(int argc, char** argv) {
     record_one.row("recording one finished 501 match (its thread)");
     load.row(QString("loading a player's %1 matches").arg(loaded), 1);
     versus.row(QString("head to head (%1 matches)").arg(met), 1);
+    figures.row(QString("a player's %1 matches' figures (no darts)").arg(loaded), 1);
     list.row("listing the players", 1);
     open_full.row("opening the full database (checked)", 1);
+    window.row(QString("statistics window on %1 matches, drawn").arg(loaded), 1);
     csv.row("CSV export of everything", 1);
     std::printf("\nDatabase: %d matches, %.1f MB on disk (goal: under 200 MB)\n", stored,
                 double(size_on_disk(path)) / 1e6);

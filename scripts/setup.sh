@@ -14,6 +14,8 @@ PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
 PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pulseaudio-utils)
 # The match records: Qt SQL's SQLite driver.
 PACKAGES+=(libqt6sql6-sqlite)
+# The statistics window's chart.
+PACKAGES+=(qt6-charts-dev)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing_packages() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match_record.h"
+#include "match_statistics.h"
 #include "records/match_key.h"
 
 namespace quendel {
@@ -25,6 +26,21 @@ struct StoredMatch {
     // The team slot (1..4) the player threw for, 0 if none.
     int team_of(std::int64_t player) const;
     bool operator==(const StoredMatch&) const = default;
+};
+
+// A recorded match with every team's figures in it, as kept when it was recorded (no darts):
+// what the statistics window lists and adds up.
+struct MatchFiguresRow {
+    MatchKey key;
+    MatchSettings settings;                         // the names are the players' names now
+    std::array<std::int64_t, kMaxTeams> players{};  // player id of team slot 1..4; 0 if unused
+    MatchFigures figures;                           // of team slot 1..4
+    int winner = 0;                                 // 0 while the match is unfinished
+    int legs_played = 0;                            // legs finished
+
+    // The team slot (1..4) the player threw for, 0 if none.
+    int team_of(std::int64_t player) const;
+    bool operator==(const MatchFiguresRow&) const = default;
 };
 
 struct PlayerSummary {
@@ -81,6 +97,8 @@ public:
     // The matches both players took part in, newest first.
     std::vector<StoredMatch> head_to_head(std::int64_t player, std::int64_t opponent, QString* error = nullptr) const;
     std::optional<StoredMatch> match(const QString& id, QString* error = nullptr) const;
+    // The player's matches, newest first, with each team's figures as recorded (no darts).
+    std::vector<MatchFiguresRow> player_figures(std::int64_t player, QString* error = nullptr) const;
     int match_count() const;
 
     // Gives a player another name; fails when another player has that name (merge them instead).

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include "records/match_figures_table.h"
 #include "records/records_database.h"
 #include "records/records_schema.h"
 #include "records/sqlite_errors.h"
@@ -83,6 +84,8 @@ bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
         bool ok = run(db, "BEGIN IMMEDIATE", error);
         for (const std::string& statement : steps[version])
             ok = ok && run(db, QString::fromStdString(statement), error);
+        // The figures of the matches recorded before the table was there, from their darts.
+        if (ok && version == 1) ok = fill_match_figures(db, error);
         if (ok && version == 0) ok = run(db, QString("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
         ok = ok && run(db, QString("PRAGMA user_version = %1").arg(version + 1), error);
         ok = ok && run(db, "COMMIT", error);

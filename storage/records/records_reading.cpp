@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "records/match_loading.h"
 #include "records/records_database.h"
 #include "records/records_names.h"
 #include "records/records_transaction.h"
@@ -48,12 +49,16 @@ T& at_place(std::vector<T>& items, int number) {  // number is 1-based
 
 std::vector<StoredMatch> RecordsDatabase::load_matches(const QString& filter, const std::vector<QVariant>& values,
                                                        QString* error) const {
-    std::vector<StoredMatch> matches;
     if (access_ == RecordsAccess::Closed) {
         set_error(error, "the records are not open");
-        return matches;
+        return {};
     }
-    const QSqlDatabase db = connection();
+    return load_stored_matches(connection(), filter, values, error);
+}
+
+std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& filter, const std::vector<QVariant>& values,
+                                             QString* error) {
+    std::vector<StoredMatch> matches;
     QSqlQuery q;
     std::unordered_map<qint64, std::size_t> match_index;
     if (!select(db, &q,

@@ -62,10 +62,34 @@ const std::vector<std::string> kVersion1 = {
          FOREIGN KEY (leg_id, visit) REFERENCES visits (leg_id, number) ON DELETE CASCADE) WITHOUT ROWID)",
 };
 
+// Version 2: the figures of each team in each match, worked out from its darts when the match is
+// recorded, so the statistics window reads one row per match instead of every dart. The player
+// is the one of match_teams (same match and team), so renaming and merging need no change here.
+// The step fills it for the matches already recorded (fill_match_figures, after these statements).
+const std::vector<std::string> kVersion2 = {
+    R"(CREATE TABLE match_figures (
+         match_id INTEGER NOT NULL REFERENCES matches (id) ON DELETE CASCADE,
+         team INTEGER NOT NULL,
+         legs_played INTEGER NOT NULL,
+         darts INTEGER NOT NULL,
+         points INTEGER NOT NULL,
+         first_nine_darts INTEGER NOT NULL,
+         first_nine_points INTEGER NOT NULL,
+         checkout_darts INTEGER NOT NULL,
+         legs_won INTEGER NOT NULL,
+         visits_100 INTEGER NOT NULL,
+         visits_140 INTEGER NOT NULL,
+         visits_180 INTEGER NOT NULL,
+         highest_finish INTEGER NOT NULL,
+         fewest_darts_won INTEGER NOT NULL,
+         marks INTEGER NOT NULL,
+         PRIMARY KEY (match_id, team)) WITHOUT ROWID)",
+};
+
 }  // namespace
 
 const std::vector<std::vector<std::string>>& records_schema_steps() {
-    static const std::vector<std::vector<std::string>> steps = {kVersion1};
+    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2};
     return steps;
 }
 

@@ -29,6 +29,14 @@ public:
         return query;
     }
     bool exec(QSqlQuery& query) { return ok_ && check(query, query.exec()); }
+    // Work done outside run/exec that failed: the transaction fails with its error.
+    bool fail(const QSqlError& error) {
+        if (ok_) {
+            ok_ = false;
+            error_ = error;
+        }
+        return false;
+    }
     bool commit() {
         if (!ok_ || !run("COMMIT")) return false;
         committed_ = true;

@@ -1,6 +1,7 @@
 // Recording a match: everything in one transaction, so a match is in the records whole or not at all.
 #include <QSqlQuery>
 
+#include "records/match_figures_table.h"
 #include "records/records_database.h"
 #include "records/records_names.h"
 #include "records/records_transaction.h"
@@ -44,7 +45,7 @@ qint64 match_row(Transaction& t, const MatchKey& key, const MatchRecord& match) 
     QSqlQuery find = t.prepare("SELECT id FROM matches WHERE uid = ?");
     find.addBindValue(key.id);
     const qint64 id = t.exec(find) && find.next() ? find.value(0).toLongLong() : 0;
-    for (const char* table : {"legs", "match_teams"}) {
+    for (const char* table : {"legs", "match_teams", "match_figures"}) {
         QSqlQuery clear = t.prepare(QString("DELETE FROM %1 WHERE match_id = ?").arg(table));
         clear.addBindValue(id);
         t.exec(clear);
@@ -110,6 +111,8 @@ bool RecordsDatabase::write_match(const MatchKey& key, const MatchRecord& match,
         t.exec(team_row);
     }
     write_legs(t, id, match.legs);
+    QSqlError figures_error;
+    if (t.ok() && !write_match_figures(connection(), id, match, &figures_error)) t.fail(figures_error);
     if (t.commit()) return true;
     if (error) *error = describe(t.error());
     if (broken) *broken = classify(t.error()) == SqliteTrouble::Broken;

@@ -1,0 +1,460 @@
+// The statistics window through its real widgets on a real database: the figures, the chart, the
+// period, head to head, the matches and their legs, renaming and merging, and records that are
+// empty or cannot be opened. With QUENDEL_SHOT_DIR set, the window with data is also saved there
+// as a PNG; with QUENDEL_SHOT_HOLD_MS set it stays on the screen that long, to be seen in a real
+// X window (QT_QPA_PLATFORM=xcb).
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <random>
+
+#include "made_up_matches.h"
+#include "match_statistics.h"
+#include "quiet_notifier.h"
+#include "records_fixture.h"
+#include "statistics_window/statistics_window.h"
+
+using namespace quendel;
+
+namespace {
+
+template <typename T>
+T* child(const QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString at(QTableWidget* table, int row, int column) {
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The figures table's row of that label, in the column (1 all time, 2 the period).
+QString figure(const QWidget& window, const QString& label, int column = 1) {
+    auto* table = child<QTableWidget>(window, "figures");
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (at(table, row, 0) == label) return at(table, row, column);
+    ADD_FAILURE() << "no figure " << label.toStdString();
+    return {};
+}
+
+// The chart's series of that name.
+QLineSeries* series(const QWidget& window, const char* name) {
+    for (QAbstractSeries* s : child<QChartView>(window, "chart")->chart()->series())
+        if (s->objectName() == name) return qobject_cast<QLineSeries*>(s);
+    ADD_FAILURE() << "no series " << name;
+    return nullptr;
+}
+
+QString two(std::optional<double> value) { return value ? QString::number(*value, 'f', 2) : QStringLiteral("\u2013"); }
+
+void show_and_shoot(QWidget& window, const QString& name) {
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    const QString dir = qEnvironmentVariable("QUENDEL_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window.grab().save(QDir(dir).filePath(name + ".png"));
+    }
+    const int hold = qEnvironmentVariableIntValue("QUENDEL_SHOT_HOLD_MS");
+    if (hold > 0) QTest::qWait(hold);
+}
+
+struct Played {
+    MatchKey key;
+    MatchRecord match;
+};
+
+// Ann's history: 501 matches against Bo and Cy spread over two years, newest first in the list,
+// and a Cricket match, recorded by the program's own recording code.
+class StatisticsWindowTest : public RecordsTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
+        std::mt19937 rng(1234);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const int days_ago[] = {400, 200, 100, 45, 20, 10, 3, 1};
+        for (int n = 0; n < int(std::size(days_ago)); ++n) {
+            const std::string other = n % 3 == 0 ? "Cy" : "Bo";
+            Played p{MatchKey{QString("m%1").arg(n), now.addDays(-days_ago[n])},
+                     n % 2 ? made_up::random_501_match(rng, "Ann", other, 2)
+                           : made_up::random_501_match(rng, other, "Ann", 3)};
+            ASSERT_TRUE(db.write_match(p.key, p.match));
+            played.push_back(p);
+        }
+        MatchRecord cricket = scripted_cricket_match();
+        cricket.settings.names[0] = "Ann";
+        Played c{MatchKey{"cricket", now.addDays(-5)}, cricket};
+        ASSERT_TRUE(db.write_match(c.key, c.match));
+        played.push_back(c);
+        db.close();
+    }
+
+    // Ann's team in a match.
+    static int ann(const MatchRecord& match) {
+        for (int t = 1; t <= match.settings.teams; ++t)
+            if (match.settings.names[std::size_t(t - 1)] == "Ann") return t;
+        return 0;
+    }
+
+    // The match statistics of Ann's matches that pass the test, each game apart.
+    struct Expected {
+        int matches = 0, won = 0, legs = 0;
+        TeamFigures countdown, cricket;
+    };
+    Expected expected(const std::function<bool(const Played&)>& take = {}) const {
+        Expected e;
+        for (const Played& p : played) {
+            if (take && !take(p)) continue;
+            const int team = ann(p.match);
+            ++e.matches;
+            e.won += p.match.winner == team;
+            e.legs += int(p.match.legs.size());
+            const TeamFigures f = match_figures(p.match).team(team);
+            (p.match.settings.game == GameType::Cricket ? e.cricket : e.countdown) += f;
+        }
+        return e;
+    }
+
+    RecordsDatabase db;
+    std::vector<Played> played;  // oldest first
+    QuietNotifier notifier;
+};
+
+TEST_F(StatisticsWindowTest, ShowsThePlayersFiguresAsTheMatchStatisticsWorkThemOut) {
+    StatisticsWindow window(path(), notifier);
+    auto* player = child<QComboBox>(window, "player");
+    EXPECT_EQ(player->count(), 5);  // Ann, Bo, Cy and the Cricket match's other two
+    ASSERT_TRUE(window.show_player("Ann"));
+    show_and_shoot(window, "statistics-window");
+    EXPECT_EQ(window.windowTitle(), "Quendel Statistics");
+    EXPECT_FALSE(child<QLabel>(window, "message")->isVisible());
+
+    const Expected e = expected();
+    EXPECT_EQ(figure(window, "Matches played"), QString::number(e.matches));
+    EXPECT_EQ(figure(window, "Matches won"), QString::number(e.won));
+    EXPECT_EQ(figure(window, "Legs played"), QString::number(e.legs));
+    EXPECT_EQ(figure(window, "Legs won"), QString::number(e.countdown.legs_won + e.cricket.legs_won));
+    EXPECT_EQ(figure(window, "Three-dart average"), two(e.countdown.three_dart_average()));
+    EXPECT_EQ(figure(window, "First-9 average"), two(e.countdown.first_nine_average()));
+    EXPECT_TRUE(figure(window, "Checkout percentage")
+                    .startsWith(QString::number(*e.countdown.checkout_percentage(), 'f', 1) + "%"));
+    EXPECT_EQ(figure(window, "100+"), QString::number(e.countdown.visits_100));
+    EXPECT_EQ(figure(window, "140+"), QString::number(e.countdown.visits_140));
+    EXPECT_EQ(figure(window, "180"), QString::number(e.countdown.visits_180));
+    EXPECT_EQ(figure(window, "Highest finish"), QString::number(e.countdown.highest_finish));
+    EXPECT_EQ(figure(window, "Best leg (darts)"), QString::number(e.countdown.fewest_darts_won));
+    EXPECT_EQ(figure(window, "Marks per round (Cricket)"), two(e.cricket.marks_per_round()));
+    EXPECT_GT(e.countdown.darts, 0);
+    EXPECT_GT(e.cricket.marks, 0);
+}
+
+TEST_F(StatisticsWindowTest, ChartsEveryMatchsAverageWithItsRunningAverageOldestFirst) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    QLineSeries* average = series(window, "average");
+    QLineSeries* running = series(window, "running_average");
+    ASSERT_TRUE(average && running);
+    TeamFigures so_far;
+    std::size_t point = 0;
+    for (const Played& p : played) {
+        if (p.match.settings.game == GameType::Cricket) continue;  // no three-dart average
+        const TeamFigures f = match_figures(p.match).team(ann(p.match));
+        so_far += f;
+        ASSERT_LT(int(point), average->count());
+        EXPECT_EQ(qint64(average->at(int(point)).x()), p.key.started.toMSecsSinceEpoch());
+        EXPECT_DOUBLE_EQ(average->at(int(point)).y(), *f.three_dart_average());
+        EXPECT_DOUBLE_EQ(running->at(int(point)).y(), *so_far.three_dart_average());
+        ++point;
+    }
+    EXPECT_EQ(average->count(), int(point));
+    EXPECT_EQ(running->count(), int(point));
+}
+
+TEST_F(StatisticsWindowTest, ThePeriodNarrowsTheFiguresAndTheChartButNotAllTime) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    auto* period = child<QComboBox>(window, "period");
+    auto* from = child<QDateEdit>(window, "period_from");
+    auto* to = child<QDateEdit>(window, "period_to");
+    QLineSeries* average = series(window, "average");
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_FALSE(from->isEnabled());
+
+    struct Case {
+        int index;
+        std::function<bool(const Played&)> take;
+    };
+    const Case cases[] = {
+        {1, [&](const Played& p) { return p.key.started.toLocalTime().date() >= now.date().addDays(-29); }},
+        {2, [&](const Played& p) { return p.key.started.toLocalTime().date().year() == now.date().year(); }},
+        {0, [](const Played&) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        period->setCurrentIndex(c.index);
+        const Expected e = expected(c.take);
+        EXPECT_EQ(figure(window, "Matches played", 2), QString::number(e.matches));
+        EXPECT_EQ(figure(window, "Three-dart average", 2), two(e.countdown.three_dart_average()));
+        EXPECT_EQ(figure(window, "Matches played", 1), QString::number(expected().matches));
+        int countdown = 0;
+        for (const Played& p : played) countdown += c.take(p) && p.match.settings.game != GameType::Cricket;
+        EXPECT_EQ(average->count(), countdown);
+    }
+
+    period->setCurrentIndex(3);  // between two dates, both days included
+    EXPECT_TRUE(from->isEnabled());
+    from->setDate(played[3].key.started.toLocalTime().date());
+    to->setDate(played[5].key.started.toLocalTime().date());
+    EXPECT_EQ(figure(window, "Matches played", 2), "3");  // 45, 20 and 10 days ago
+    EXPECT_EQ(average->count(), 3);
+}
+
+TEST_F(StatisticsWindowTest, HeadToHeadCountsOnlyTheMatchesAgainstTheOpponent) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    auto* opponent = child<QComboBox>(window, "opponent");
+    QStringList met;
+    for (int i = 0; i < opponent->count(); ++i) met << opponent->itemText(i);
+    EXPECT_EQ(met, QStringList({QString::fromStdString(kQuotes), "Bo", "Cy", QString::fromStdString(kLineBreak)}));
+    opponent->setCurrentIndex(opponent->findText("Cy"));
+    int matches = 0, ann_won = 0, cy_won = 0;
+    TeamFigures ann_figures, cy_figures;
+    for (const Played& p : played) {
+        if (p.match.settings.names[0] != "Cy" && p.match.settings.names[1] != "Cy") continue;
+        ++matches;
+        const int team = ann(p.match);
+        ann_won += p.match.winner == team;
+        cy_won += p.match.winner == 3 - team;
+        ann_figures += match_figures(p.match).team(team);
+        cy_figures += match_figures(p.match).team(3 - team);
+    }
+    ASSERT_EQ(matches, 3);
+    child<QTabWidget>(window, "pages")->setCurrentIndex(1);
+    show_and_shoot(window, "statistics-head-to-head");
+    auto* table = child<QTableWidget>(window, "head_to_head");
+    EXPECT_EQ(child<QLabel>(window, "head_to_head_line")->text(),
+              QString("3 matches (all time): %1 won, %2 lost").arg(ann_won).arg(cy_won));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Ann");
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Cy");
+    EXPECT_EQ(QStringList({at(table, 0, 0), at(table, 0, 1), at(table, 0, 2)}),
+              QStringList({"Matches won", QString::number(ann_won), QString::number(cy_won)}));
+    EXPECT_EQ(QStringList({at(table, 1, 1), at(table, 1, 2)}),
+              QStringList({QString::number(ann_figures.legs_won), QString::number(cy_figures.legs_won)}));
+    EXPECT_EQ(QStringList({at(table, 2, 1), at(table, 2, 2)}),
+              QStringList({two(ann_figures.three_dart_average()), two(cy_figures.three_dart_average())}));
+}
+
+TEST_F(StatisticsWindowTest, ListsTheMatchesNewestFirstEachWithItsLegs) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    auto* matches = child<QTableWidget>(window, "matches");
+    auto* legs = child<QTableWidget>(window, "legs");
+    ASSERT_EQ(matches->rowCount(), int(played.size()));
+    // Newest first: 1 and 3 days ago, then the Cricket match of 5 days ago.
+    EXPECT_EQ(at(matches, 0, 0), played[7].key.started.toLocalTime().toString("yyyy-MM-dd HH:mm"));
+    EXPECT_EQ(at(matches, 2, 1), "Cricket");
+    EXPECT_EQ(at(matches, 8, 2), "Cy");
+    const MatchRecord& newest = played[7].match;
+    const int team = ann(newest);
+    EXPECT_EQ(at(matches, 0, 3), QString("%1 %2\u2013%3")
+                                     .arg(newest.winner == team ? "Won" : "Lost")
+                                     .arg(match_figures(newest).team(team).legs_won)
+                                     .arg(match_figures(newest).team(3 - team).legs_won));
+    EXPECT_EQ(at(matches, 0, 4), two(match_figures(newest).team(team).three_dart_average()));
+
+    auto expect_legs = [&](const MatchRecord& match) {
+        ASSERT_EQ(legs->rowCount(), int(match.legs.size()));
+        for (int l = 0; l < int(match.legs.size()); ++l) {
+            const LegRecord& leg = match.legs[std::size_t(l)];
+            const TeamFigures f = leg_figures(leg, match.settings.leg_rules()).team(ann(match));
+            EXPECT_EQ(at(legs, l, 0), QString("Leg %1").arg(leg.leg_number));
+            EXPECT_EQ(at(legs, l, 2), QString::fromStdString(match.settings.names[std::size_t(leg.winner - 1)]));
+            EXPECT_EQ(at(legs, l, 3), QString::number(f.darts));
+        }
+    };
+    expect_legs(newest);
+    matches->setCurrentCell(8, 0);  // the oldest
+    expect_legs(played[0].match);
+    matches->setCurrentCell(2, 0);
+    expect_legs(played[8].match);
+    EXPECT_TRUE(at(legs, 0, 4).endsWith("MPR"));
+}
+
+TEST_F(StatisticsWindowTest, RenamesAndMergesOnlyWhenTheAnswerIsYes) {
+    StatisticsWindow window(path(), notifier);
+    auto* player = child<QComboBox>(window, "player");
+    ASSERT_TRUE(window.show_player("Bo"));
+    child<QTabWidget>(window, "pages")->setCurrentIndex(2);
+    show_and_shoot(window, "statistics-change-player");
+    child<QLineEdit>(window, "new_name")->setText("Bob");
+
+    notifier.answer = false;
+    QTest::mouseClick(child<QPushButton>(window, "rename"), Qt::LeftButton);
+    ASSERT_EQ(notifier.questions.size(), 1u);
+    EXPECT_NE(notifier.questions[0].find("Rename \u201cBo\u201d to \u201cBob\u201d?"), std::string::npos);
+    EXPECT_TRUE(window.show_player("Bo"));
+    EXPECT_FALSE(window.show_player("Bob"));
+
+    notifier.answer = true;
+    child<QLineEdit>(window, "new_name")->setText("Bob");
+    QTest::mouseClick(child<QPushButton>(window, "rename"), Qt::LeftButton);
+    EXPECT_EQ(player->currentText(), "Bob");
+    EXPECT_FALSE(window.show_player("Bo"));
+    {
+        RecordsDatabase check;
+        ASSERT_NE(check.open(path(), RecordsDatabase::Mode::ReadOnly), RecordsAccess::Closed);
+        EXPECT_TRUE(check.find_player("Bob"));
+        EXPECT_FALSE(check.find_player("Bo"));
+    }
+
+    // Cy's matches go to Bob.
+    ASSERT_TRUE(window.show_player("Cy"));
+    auto* into = child<QComboBox>(window, "merge_into");
+    into->setCurrentIndex(into->findText("Bob"));
+    notifier.answer = false;
+    QTest::mouseClick(child<QPushButton>(window, "merge"), Qt::LeftButton);
+    ASSERT_EQ(notifier.questions.size(), 3u);
+    EXPECT_NE(notifier.questions[2].find("Merge \u201cCy\u201d into \u201cBob\u201d?"), std::string::npos);
+    EXPECT_TRUE(window.show_player("Cy"));
+
+    notifier.answer = true;
+    QTest::mouseClick(child<QPushButton>(window, "merge"), Qt::LeftButton);
+    EXPECT_FALSE(window.show_player("Cy"));
+    EXPECT_EQ(player->currentText(), "Bob");
+    EXPECT_EQ(figure(window, "Matches played"), "8");
+    EXPECT_TRUE(notifier.messages.empty());
+
+    // A name another player has is refused, with the reason.
+    child<QLineEdit>(window, "new_name")->setText("Ann");
+    QTest::mouseClick(child<QPushButton>(window, "rename"), Qt::LeftButton);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].find("another player is called Ann"), std::string::npos);
+    EXPECT_EQ(player->currentText(), "Bob");
+}
+
+TEST_F(StatisticsWindowTest, ReloadShowsAMatchRecordedSince) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
+    std::mt19937 rng(5);
+    ASSERT_TRUE(db.write_match(MatchKey::make_new(), made_up::random_501_match(rng, "Ann", "Dee")));
+    window.reload();
+    EXPECT_EQ(child<QComboBox>(window, "player")->currentText(), "Ann");
+    EXPECT_EQ(figure(window, "Matches played"), QString::number(played.size() + 1));
+    EXPECT_EQ(child<QTableWidget>(window, "matches")->rowCount(), int(played.size() + 1));
+}
+
+TEST_F(StatisticsWindowTest, EveryControlIsNamedHasItsOwnKeyAndFitsAtTheDefaultSize) {
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList keys;
+    auto key_of = [](const QString& text) {
+        const int amp = int(text.indexOf('&'));
+        return amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1).toLower() : QChar();
+    };
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const QChar key = key_of(label->text());
+        if (key.isNull()) continue;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        keys << key;
+    }
+    for (QPushButton* button : window.findChildren<QPushButton*>()) keys << key_of(button->text());
+    auto* pages = child<QTabWidget>(window, "pages");
+    for (int i = 0; i < pages->count(); ++i) keys << key_of(pages->tabText(i));
+    for (const QString& key : keys) EXPECT_EQ(keys.count(key), 1) << key.toStdString();
+
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&window) || qobject_cast<QTabBar*>(w)) continue;
+        if (w->parentWidget() && (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+                                  qobject_cast<QComboBox*>(w->parentWidget())))
+            continue;  // the line edit inside a date edit or combo box
+        if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;  // a table's viewport
+        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    auto* figures = child<QTableWidget>(window, "figures");
+    for (int row = 0; row < figures->rowCount(); ++row)
+        for (int column = 0; column < figures->columnCount(); ++column) {
+            const QTableWidgetItem* item = figures->item(row, column);
+            EXPECT_LE(figures->fontMetrics().horizontalAdvance(item->text()) + 6, figures->columnWidth(column))
+                << item->text().toStdString();
+        }
+    EXPECT_EQ(figures->verticalScrollBar()->maximum(), 0);  // every figure in view
+}
+
+struct NoRecordsCase {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* message;
+};
+
+class NoRecords : public RecordsTest, public ::testing::WithParamInterface<NoRecordsCase> {};
+
+TEST_P(NoRecords, SaySoInTheWindowAndShowNothing) {
+    GetParam().make(path());
+    const QByteArray before = file_bytes(path());
+    QuietNotifier notifier;
+    StatisticsWindow window(path(), notifier);
+    show_and_shoot(window, QString("statistics-") + GetParam().name);
+    auto* message = child<QLabel>(window, "message");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().contains(GetParam().message)) << message->text().toStdString();
+    EXPECT_EQ(child<QComboBox>(window, "player")->count(), 0);
+    EXPECT_EQ(child<QTableWidget>(window, "matches")->rowCount(), 0);
+    EXPECT_EQ(figure(window, "Matches played"), "0");
+    EXPECT_EQ(figure(window, "Three-dart average"), "\u2013");
+    QTest::mouseClick(child<QPushButton>(window, "rename"), Qt::LeftButton);  // greyed out: nothing happens
+    EXPECT_TRUE(notifier.questions.empty());
+    EXPECT_EQ(file_bytes(path()), before);  // never moved, never changed
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoRecords,
+    ::testing::Values(
+        NoRecordsCase{"missing", [](const QString&) {}, "No matches have been recorded yet."},
+        NoRecordsCase{"empty",
+                      [](const QString& path) {
+                          RecordsDatabase db;
+                          db.open(path);
+                      },
+                      "No matches have been recorded yet."},
+        NoRecordsCase{"not_a_database",
+                      [](const QString& path) {
+                          QFile f(path);
+                          f.open(QIODevice::WriteOnly);
+                          f.write(QByteArray(4096, '\x5a'));
+                      },
+                      "cannot be opened"},
+        NoRecordsCase{"another_programs",
+                      [](const QString& path) {
+                          RawConnection raw(path);
+                          raw.exec("CREATE TABLE recipes (name TEXT)");
+                      },
+                      "cannot be opened"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Each team's figures of a match are kept beside its darts, equal to the match statistics of
+// those darts, and worked out for the matches recorded before they were kept.
+#include "match_statistics.h"
+#include "records/records_schema.h"
+
+#include "made_up_matches.h"
+#include "records_fixture.h"
+
+using namespace quendel;
+
+namespace {
+
+class KeptFigures : public RecordsTest {
+protected:
+    void SetUp() override { ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite); }
+
+    // Every row of the player's equals the match statistics of the match read back with its darts.
+    void expect_rows_match_the_darts(const std::string& name, std::size_t matches) {
+        const auto player = db.find_player(name);
+        ASSERT_TRUE(player);
+        const std::vector<MatchFiguresRow> rows = db.player_figures(player->id);
+        const std::vector<StoredMatch> stored = db.player_matches(player->id);
+        ASSERT_EQ(rows.size(), matches);
+        ASSERT_EQ(stored.size(), matches);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].key.id.toStdString());
+            EXPECT_EQ(rows[i].key, stored[i].key);
+            EXPECT_EQ(rows[i].settings, stored[i].match.settings);
+            EXPECT_EQ(rows[i].players, stored[i].players);
+            EXPECT_EQ(rows[i].winner, stored[i].match.winner);
+            EXPECT_EQ(rows[i].figures, match_figures(stored[i].match));
+            int finished = 0;
+            for (const LegRecord& leg : stored[i].match.legs) finished += leg.winner != 0;
+            EXPECT_EQ(rows[i].legs_played, finished);
+            EXPECT_EQ(rows[i].team_of(player->id), stored[i].team_of(player->id));
+        }
+    }
+
+    RecordsDatabase db;
+};
+
+TEST_F(KeptFigures, EqualTheMatchStatisticsOfTheDartsNewestFirst) {
+    ASSERT_TRUE(db.write_match(key_at("a", "2026-03-01T19:30:00.000Z"), scripted_501_match()));
+    ASSERT_TRUE(db.write_match(key_at("b", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
+    expect_rows_match_the_darts(kComma, 2);
+    expect_rows_match_the_darts(kLineBreak, 1);
+    EXPECT_EQ(db.player_figures(db.find_player(kComma)->id)[0].key.id, "b");
+}
+
+TEST_F(KeptFigures, FollowAMatchRecordedAgainAndAMerge) {
+    MatchRecord first_leg = scripted_501_match();
+    first_leg.legs.resize(1);
+    first_leg.winner = 0;
+    ASSERT_TRUE(db.write_match(key_at("a", "2026-03-01T19:30:00.000Z"), first_leg));
+    expect_rows_match_the_darts(kComma, 1);
+    ASSERT_TRUE(db.write_match(key_at("a", "2026-03-01T19:30:00.000Z"), scripted_501_match()));
+    expect_rows_match_the_darts(kComma, 1);
+    ASSERT_TRUE(db.write_match(key_at("b", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
+    ASSERT_TRUE(db.merge_players(db.find_player(kLineBreak)->id, db.find_player(kQuotes)->id));
+    expect_rows_match_the_darts(kQuotes, 2);
+}
+
+TEST_F(KeptFigures, AreWorkedOutFromTheDartsWhenAVersionOneDatabaseIsUpgraded) {
+    std::mt19937 rng(7);
+    for (int n = 0; n < 300; ++n)  // more than one batch of the upgrade
+        ASSERT_TRUE(db.write_match(MatchKey{QString("m%1").arg(n), QDateTime::fromMSecsSinceEpoch(n * 60000LL, Qt::UTC)},
+                                   made_up::random_501_match(rng, n % 2 ? "Ann" : "Bo", "Cy")));
+    ASSERT_TRUE(db.write_match(key_at("b", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
+    db.close();
+    {  // version 1 had everything but the figures
+        RawConnection raw(path());
+        raw.exec("DROP TABLE match_figures");
+        raw.exec("PRAGMA user_version = 1");
+    }
+    QString message;
+    ASSERT_EQ(db.open(path(), RecordsDatabase::Mode::ReadWrite, &message), RecordsAccess::ReadWrite);
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    expect_rows_match_the_darts("Cy", 300);
+    expect_rows_match_the_darts(kQuotes, 1);
+    RawConnection raw(path(), "check");
+    EXPECT_EQ(raw.value("PRAGMA user_version").toInt(), kRecordsSchemaVersion);
+}
+
+TEST_F(KeptFigures, AreNotReadFromClosedRecords) {
+    db.close();
+    QString error;
+    EXPECT_TRUE(db.player_figures(1, &error).empty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,531 @@
+#include "statistics_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/notifier.h"
+#include "statistics_texts.h"
+
+using quendel::MatchFiguresRow;
+using quendel::RecordsAccess;
+using quendel::RecordsDatabase;
+
+namespace {
+
+enum PeriodChoice { AllTime, Last30Days, ThisYear, BetweenDates };
+
+QTableWidget* make_table(const QString& name, const QString& accessible, const QStringList& headers) {
+    auto* table = new QTableWidget(0, int(headers.size()));
+    table->setObjectName(name);
+    table->setAccessibleName(accessible);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);  // Tab leaves the table, as in every other control
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
+QLabel* buddy_label(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent)
+    : QWidget(parent, Qt::Window), path_(database_path), notifier_(notifier) {
+    setObjectName("statistics_window");
+    setWindowTitle("Quendel Statistics");
+    build();
+    open_records();
+    fill_players(0);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::build() {
+    message_ = new QLabel;
+    message_->setObjectName("message");
+    message_->setAccessibleName("Message");
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->hide();
+
+    player_ = new QComboBox;
+    player_->setObjectName("player");
+    player_->setAccessibleName("Player");
+    player_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    player_->setMinimumContentsLength(16);
+    period_ = new QComboBox;
+    period_->setObjectName("period");
+    period_->setAccessibleName("Period");
+    period_->addItems({"All time", "Last 30 days", "This year", "Between dates"});
+    from_ = new QDateEdit(QDate::currentDate().addMonths(-1));
+    from_->setObjectName("period_from");
+    from_->setAccessibleName("From");
+    to_ = new QDateEdit(QDate::currentDate());
+    to_->setObjectName("period_to");
+    to_->setAccessibleName("To");
+    for (QDateEdit* edit : {from_, to_}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat("yyyy-MM-dd");
+        edit->setEnabled(false);
+    }
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(buddy_label("&Player:", player_));
+    choose->addWidget(player_);
+    choose->addSpacing(16);
+    choose->addWidget(buddy_label("P&eriod:", period_));
+    choose->addWidget(period_);
+    choose->addWidget(buddy_label("&From:", from_));
+    choose->addWidget(from_);
+    choose->addWidget(buddy_label("&To:", to_));
+    choose->addWidget(to_);
+    choose->addStretch(1);
+
+    figures_ = make_table("figures", "Figures", {"Figure", "All time", "Period"});
+    figures_->setRowCount(int(figure_labels().size()));
+    for (int row = 0; row < figures_->rowCount(); ++row)
+        figures_->setItem(row, 0, cell(figure_labels()[row], Qt::AlignLeft | Qt::AlignVCenter));
+    // The table is as big as its figures, no bigger: the chart takes the rest of the width.
+    figures_->horizontalHeader()->setStretchLastSection(false);
+    figures_->resizeColumnsToContents();
+    const int figure_width = fontMetrics().horizontalAdvance("100.0% (100/100)") + 16;
+    for (int column : {1, 2}) figures_->setColumnWidth(column, std::max(figures_->columnWidth(column), figure_width));
+    figures_->resizeRowsToContents();
+    figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    figures_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* chart = new QChart;
+    average_series_ = new QLineSeries;
+    average_series_->setObjectName("average");
+    average_series_->setName("Three-dart average, 301 and 501");
+    average_series_->setPointsVisible(true);
+    running_series_ = new QLineSeries;
+    running_series_->setObjectName("running_average");
+    running_series_->setName("Running average");
+    chart->addSeries(average_series_);
+    chart->addSeries(running_series_);
+    auto* time_axis = new QDateTimeAxis;
+    time_axis->setFormat("MMM yyyy");
+    time_axis->setTickCount(4);
+    auto* value_axis = new QValueAxis;
+    value_axis->setLabelFormat("%.0f");
+    value_axis->setTickCount(5);
+    chart->addAxis(time_axis, Qt::AlignBottom);
+    chart->addAxis(value_axis, Qt::AlignLeft);
+    for (QLineSeries* series : {average_series_, running_series_}) {
+        series->attachAxis(time_axis);
+        series->attachAxis(value_axis);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart_ = new QChartView(chart);
+    chart_->setObjectName("chart");
+    chart_->setAccessibleName("Three-dart average match by match");
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumSize(420, figures_->sizeHint().height());
+
+    auto* overview = new QHBoxLayout;
+    auto* figures_column = new QVBoxLayout;
+    figures_column->addWidget(buddy_label("Fi&gures:", figures_));
+    figures_column->addWidget(figures_);
+    figures_column->addStretch(1);
+    overview->addLayout(figures_column);
+    overview->addWidget(chart_, 1);
+
+    // The matches, and the legs of the one picked.
+    matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
+    legs_ = make_table("legs", "Legs of the match", {"Leg", "Started", "Won by", "Darts", "Average"});
+    auto* matches_page = new QWidget;
+    matches_page->setObjectName("matches_page");
+    auto* matches_grid = new QGridLayout(matches_page);
+    matches_grid->addWidget(buddy_label("Matches, &newest first:", matches_), 0, 0);
+    matches_grid->addWidget(matches_, 1, 0);
+    matches_grid->addWidget(buddy_label("&Legs of the match:", legs_), 0, 1);
+    matches_grid->addWidget(legs_, 1, 1);
+    matches_grid->setColumnStretch(0, 3);
+    matches_grid->setColumnStretch(1, 2);
+
+    opponent_ = new QComboBox;
+    opponent_->setObjectName("opponent");
+    opponent_->setAccessibleName("Opponent");
+    opponent_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    opponent_->setMinimumContentsLength(16);
+    head_to_head_line_ = new QLabel;
+    head_to_head_line_->setObjectName("head_to_head_line");
+    head_to_head_ = make_table("head_to_head", "Head to head", {"Figure", "Player", "Opponent"});
+    auto* versus_page = new QWidget;
+    versus_page->setObjectName("head_to_head_page");
+    auto* versus = new QGridLayout(versus_page);
+    versus->addWidget(buddy_label("&Opponent:", opponent_), 0, 0);
+    versus->addWidget(opponent_, 0, 1);
+    versus->addWidget(head_to_head_line_, 0, 2);
+    versus->addWidget(head_to_head_, 1, 0, 1, 4);
+    versus->setColumnStretch(3, 1);
+
+    new_name_ = new QLineEdit;
+    new_name_->setObjectName("new_name");
+    new_name_->setAccessibleName("New name");
+    new_name_->setMaxLength(quendel::kMaxNameLength);
+    rename_ = new QPushButton("&Rename");
+    rename_->setObjectName("rename");
+    rename_->setAccessibleName("Rename the player");
+    merge_into_ = new QComboBox;
+    merge_into_->setObjectName("merge_into");
+    merge_into_->setAccessibleName("Merge into");
+    merge_into_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    merge_into_->setMinimumContentsLength(16);
+    merge_ = new QPushButton("&Merge");
+    merge_->setObjectName("merge");
+    merge_->setAccessibleName("Merge the player into the other");
+    auto* change_page = new QWidget;
+    change_page->setObjectName("change_page");
+    auto* change = new QGridLayout(change_page);
+    change->addWidget(new QLabel("A name typed wrong splits a player's record: rename the player, or merge the "
+                                 "player into the other name, and every match goes with it."),
+                      0, 0, 1, 4);
+    change->addWidget(buddy_label("Ne&w name:", new_name_), 1, 0);
+    change->addWidget(new_name_, 1, 1);
+    change->addWidget(rename_, 1, 2);
+    change->addWidget(buddy_label("Merge &into:", merge_into_), 2, 0);
+    change->addWidget(merge_into_, 2, 1);
+    change->addWidget(merge_, 2, 2);
+    change->setColumnStretch(3, 1);
+    change->setRowStretch(3, 1);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName("pages");
+    tabs_->setAccessibleName("Matches, head to head, and changes to the player");
+    tabs_->addTab(matches_page, "M&atches");
+    tabs_->addTab(versus_page, "&Head to Head");
+    tabs_->addTab(change_page, "&Change Player");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message_);
+    layout->addLayout(choose);
+    layout->addLayout(overview);
+    layout->addWidget(tabs_, 1);
+
+    setTabOrder(player_, period_);
+    setTabOrder(period_, from_);
+    setTabOrder(from_, to_);
+    setTabOrder(to_, figures_);
+    setTabOrder(figures_, tabs_);
+    setTabOrder(tabs_, matches_);
+    setTabOrder(matches_, legs_);
+    setTabOrder(legs_, opponent_);
+    setTabOrder(opponent_, head_to_head_);
+    setTabOrder(head_to_head_, new_name_);
+    setTabOrder(new_name_, rename_);
+    setTabOrder(rename_, merge_into_);
+    setTabOrder(merge_into_, merge_);
+
+    connect(player_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::player_picked);
+    connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::period_changed);
+    connect(from_, &QDateEdit::dateChanged, this, &StatisticsWindow::period_changed);
+    connect(to_, &QDateEdit::dateChanged, this, &StatisticsWindow::period_changed);
+    connect(matches_, &QTableWidget::currentCellChanged, this, &StatisticsWindow::show_legs);
+    connect(opponent_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::show_head_to_head);
+    connect(rename_, &QPushButton::clicked, this, &StatisticsWindow::rename_player);
+    connect(new_name_, &QLineEdit::returnPressed, this, &StatisticsWindow::rename_player);
+    connect(merge_, &QPushButton::clicked, this, &StatisticsWindow::merge_player);
+
+    resize(std::max(sizeHint().width(), 1000), std::max(sizeHint().height(), 720));
+}
+
+void StatisticsWindow::open_records() {
+    QString message;
+    if (!QFileInfo::exists(path_)) {
+        say("No matches have been recorded yet.");
+    } else if (db_.open(path_, RecordsDatabase::Mode::ReadOnly, &message) == RecordsAccess::Closed) {
+        say(message.isEmpty() ? QString("The match records cannot be opened.") : message);
+    }
+}
+
+void StatisticsWindow::reload() {
+    const std::int64_t keep = current_player();
+    db_.close();
+    message_->hide();
+    open_records();
+    fill_players(keep);
+}
+
+bool StatisticsWindow::show_player(const QString& name) {
+    const int index = player_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return false;
+    player_->setCurrentIndex(index);
+    return true;
+}
+
+void StatisticsWindow::say(const QString& text) {
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
+std::int64_t StatisticsWindow::current_player() const { return player_->currentData().toLongLong(); }
+
+void StatisticsWindow::fill_players(std::int64_t keep) {
+    QString error;
+    const std::vector<quendel::PlayerSummary> players =
+        db_.access() == RecordsAccess::Closed ? std::vector<quendel::PlayerSummary>{} : db_.players(&error);
+    if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
+    else if (db_.access() != RecordsAccess::Closed && players.empty()) say("No matches have been recorded yet.");
+    {
+        const QSignalBlocker quiet(player_);
+        player_->clear();
+        merge_into_->clear();
+        for (const quendel::PlayerSummary& p : players) {
+            player_->addItem(QString::fromStdString(p.name), QVariant::fromValue(qint64(p.id)));
+            merge_into_->addItem(QString::fromStdString(p.name), QVariant::fromValue(qint64(p.id)));
+        }
+        const int index = player_->findData(QVariant::fromValue(qint64(keep)));
+        player_->setCurrentIndex(index >= 0 ? index : (players.empty() ? -1 : 0));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{player_, new_name_, rename_, merge_into_, merge_})
+        w->setEnabled(!players.empty());
+    player_picked();
+}
+
+void StatisticsWindow::player_picked() {
+    rows_.clear();
+    QString error;
+    if (current_player() != 0) rows_ = db_.player_figures(current_player(), &error);
+    if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
+    new_name_->setText(player_->currentText());
+    // Every other player can take this one's matches.
+    for (int i = 0; i < merge_into_->count(); ++i)
+        if (auto* model = qobject_cast<QStandardItemModel*>(merge_into_->model()))
+            model->item(i)->setEnabled(merge_into_->itemData(i).toLongLong() != current_player());
+    const int self = merge_into_->findData(QVariant::fromValue(qint64(current_player())));
+    if (merge_into_->currentIndex() == self) merge_into_->setCurrentIndex(merge_into_->count() > 1 ? (self == 0) : -1);
+    show_figures();
+    show_chart();
+    show_matches();
+    fill_opponents();
+}
+
+Period StatisticsWindow::period() const {
+    const QDate today = QDate::currentDate();
+    switch (period_->currentIndex()) {
+        case Last30Days: return {QDateTime(today.addDays(-29), QTime(0, 0)), std::nullopt};
+        case ThisYear: return {QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)), std::nullopt};
+        case BetweenDates: return {QDateTime(from_->date(), QTime(0, 0)), QDateTime(to_->date().addDays(1), QTime(0, 0))};
+        default: return {};
+    }
+}
+
+void StatisticsWindow::period_changed() {
+    from_->setEnabled(period_->currentIndex() == BetweenDates);
+    to_->setEnabled(period_->currentIndex() == BetweenDates);
+    show_figures();
+    show_chart();
+    fill_opponents();
+}
+
+void StatisticsWindow::show_figures() {
+    const std::int64_t player = current_player();
+    const PlayerTotals all = player_totals(rows_, player);
+    const PlayerTotals chosen = player_totals(rows_, player, period());
+    figures_->horizontalHeaderItem(2)->setText(period_->currentText());
+    const QStringList all_texts = figure_texts(all);
+    const QStringList chosen_texts = figure_texts(chosen);
+    for (int row = 0; row < figures_->rowCount(); ++row) {
+        figures_->setItem(row, 1, cell(all_texts.value(row)));
+        figures_->setItem(row, 2, cell(chosen_texts.value(row)));
+    }
+}
+
+void StatisticsWindow::show_chart() {
+    const std::vector<AveragePoint> points = average_points(rows_, current_player(), period());
+    QList<QPointF> averages, running;
+    averages.reserve(qsizetype(points.size()));
+    running.reserve(qsizetype(points.size()));
+    double low = 0, high = 60;
+    for (const AveragePoint& p : points) {
+        const double x = double(p.played_at.toMSecsSinceEpoch());
+        averages.append({x, p.average});
+        running.append({x, p.running_average});
+        high = std::max(high, p.average);
+    }
+    // Beyond a few hundred matches the dots hide the line.
+    average_series_->setPointsVisible(points.size() <= 200);
+    average_series_->replace(averages);
+    running_series_->replace(running);
+    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart_->chart()->axes(Qt::Horizontal).value(0));
+    auto* value_axis = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0));
+    if (points.empty()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        time_axis->setRange(now.addDays(-30), now);
+    } else {
+        const QDateTime first = points.front().played_at, last = points.back().played_at;
+        time_axis->setRange(first.addSecs(-12 * 3600), last.addSecs(12 * 3600));
+    }
+    value_axis->setRange(low, std::ceil((high + 5) / 20) * 20);  // ticks on round numbers
+}
+
+void StatisticsWindow::show_matches() {
+    const std::int64_t player = current_player();
+    const QSignalBlocker quiet(matches_);
+    matches_->clearContents();
+    matches_->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const MatchFiguresRow& row = rows_[std::size_t(r)];
+        const MatchLine line = match_line(row, player);
+        const QStringList cells = {line.date, line.game, line.against, line.result, line.average};
+        for (int c = 0; c < int(cells.size()); ++c)
+            matches_->setItem(r, c, cell(cells[c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    matches_->resizeColumnsToContents();
+    matches_->setCurrentCell(rows_.empty() ? -1 : 0, 0);
+    show_legs();
+}
+
+void StatisticsWindow::show_legs() {
+    legs_->clearContents();
+    legs_->setRowCount(0);
+    const int r = matches_->currentRow();
+    if (r < 0 || r >= int(rows_.size())) return;
+    QString error;
+    const std::optional<quendel::StoredMatch> stored = db_.match(rows_[std::size_t(r)].key.id, &error);
+    if (!stored) {
+        if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
+        return;
+    }
+    const std::vector<QStringList> lines = leg_lines(stored->match, stored->team_of(current_player()));
+    legs_->setRowCount(int(lines.size()));
+    for (int l = 0; l < int(lines.size()); ++l)
+        for (int c = 0; c < int(lines[std::size_t(l)].size()); ++c)
+            legs_->setItem(l, c, cell(lines[std::size_t(l)][c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                         : Qt::AlignLeft | Qt::AlignVCenter));
+    legs_->resizeColumnsToContents();
+}
+
+void StatisticsWindow::fill_opponents() {
+    const std::int64_t keep = opponent_->currentData().toLongLong();
+    {
+        const QSignalBlocker quiet(opponent_);
+        opponent_->clear();
+        std::vector<std::pair<QString, std::int64_t>> met;
+        for (const MatchFiguresRow& row : rows_)
+            for (int slot = 0; slot < row.settings.teams && slot < quendel::kMaxTeams; ++slot)
+                if (row.players[std::size_t(slot)] != current_player() && row.players[std::size_t(slot)] != 0)
+                    met.push_back({QString::fromStdString(row.settings.names[std::size_t(slot)]),
+                                   row.players[std::size_t(slot)]});
+        std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) {
+            const int order = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a.second < b.second;
+        });
+        met.erase(std::unique(met.begin(), met.end()), met.end());
+        for (const auto& [name, id] : met) opponent_->addItem(name, QVariant::fromValue(qint64(id)));
+        const int index = opponent_->findData(QVariant::fromValue(qint64(keep)));
+        opponent_->setCurrentIndex(index >= 0 ? index : (met.empty() ? -1 : 0));
+    }
+    show_head_to_head();
+}
+
+void StatisticsWindow::show_head_to_head() {
+    const std::int64_t opponent = opponent_->currentData().toLongLong();
+    const HeadToHead versus = head_to_head(rows_, current_player(), opponent, period());
+    head_to_head_->setHorizontalHeaderLabels(
+        {"Figure", player_->currentText().isEmpty() ? QString("Player") : player_->currentText(),
+         opponent_->currentText().isEmpty() ? QString("Opponent") : opponent_->currentText()});
+    head_to_head_line_->setText(opponent == 0 ? QString("No opponent met yet")
+                                              : head_to_head_summary(versus, period_->currentText()));
+    const std::vector<QStringList> lines = head_to_head_lines(versus);
+    head_to_head_->clearContents();
+    head_to_head_->setRowCount(int(lines.size()));
+    for (int l = 0; l < int(lines.size()); ++l)
+        for (int c = 0; c < 3; ++c)
+            head_to_head_->setItem(l, c, cell(lines[std::size_t(l)].value(c), c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                                      : Qt::AlignRight | Qt::AlignVCenter));
+    head_to_head_->resizeColumnsToContents();
+}
+
+bool StatisticsWindow::change_records(const std::function<bool(RecordsDatabase&, QString*)>& change) {
+    // Changes go through a connection of their own, opened for writing only while they last.
+    RecordsDatabase writer;
+    QString message;
+    if (writer.open(path_, RecordsDatabase::Mode::ReadWrite, &message) != RecordsAccess::ReadWrite) {
+        notifier_.inform(this, message.isEmpty() ? QString("The match records cannot be changed now.") : message);
+        return false;
+    }
+    QString error;
+    if (!change(writer, &error)) {
+        notifier_.inform(this, QString("The player was not changed: %1.").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void StatisticsWindow::rename_player() {
+    const std::int64_t player = current_player();
+    const QString old_name = player_->currentText();
+    const QString name = new_name_->text().trimmed();
+    if (player == 0 || name.isEmpty() || name == old_name) {
+        notifier_.beep();
+        return;
+    }
+    if (!notifier_.confirm(this, QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps "
+                                         "the new name.")
+                                     .arg(old_name, name)))
+        return;
+    if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
+        return;
+    reload();
+}
+
+void StatisticsWindow::merge_player() {
+    const std::int64_t from = current_player();
+    const std::int64_t into = merge_into_->currentData().toLongLong();
+    if (from == 0 || into == 0 || from == into) {
+        notifier_.beep();
+        return;
+    }
+    const QString from_name = player_->currentText(), into_name = merge_into_->currentText();
+    if (!notifier_.confirm(this, QString("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d "
+                                         "becomes a match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. "
+                                         "This cannot be undone.")
+                                     .arg(from_name, into_name)))
+        return;
+    if (!change_records([&](RecordsDatabase& db, QString* error) { return db.merge_players(from, into, error); }))
+        return;
+    db_.close();
+    message_->hide();
+    open_records();
+    fill_players(into);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "player_totals.h"
+#include "records/records_database.h"
+
+class Notifier;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// The window "Quendel Statistics": a player's record from the match records. Pick a player to
+// see the figures over all time and over a chosen period, the three-dart average match by match
+// on a chart with its running average, the record against another player, and every match,
+// newest first, with its legs. A player can be renamed or merged into another, each asked first.
+// It reads its own connection to the records, opened read-only; a change opens one for writing.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // database_path: the records (quendel.sqlite). Questions and messages go through notifier,
+    // which must outlive the window.
+    StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
+
+    // Reads the records again (a match was recorded since): the same player stays picked.
+    void reload();
+    // Picks the player by name; false when there is none of that name.
+    bool show_player(const QString& name);
+
+private:
+    void build();
+    void open_records();
+    void fill_players(std::int64_t keep);
+    void player_picked();
+    void period_changed();
+    void show_figures();
+    void show_chart();
+    void show_matches();
+    void show_legs();
+    void fill_opponents();
+    void show_head_to_head();
+    void rename_player();
+    void merge_player();
+    bool change_records(const std::function<bool(quendel::RecordsDatabase&, QString*)>& change);
+    void say(const QString& text);
+    std::int64_t current_player() const;
+    Period period() const;
+
+    QString path_;
+    Notifier& notifier_;
+    quendel::RecordsDatabase db_;
+    std::vector<quendel::MatchFiguresRow> rows_;  // the picked player's matches, newest first
+
+    QLabel* message_;
+    QComboBox* player_;
+    QComboBox* period_;
+    QDateEdit* from_;
+    QDateEdit* to_;
+    QTableWidget* figures_;
+    QChartView* chart_;
+    QLineSeries* average_series_;
+    QLineSeries* running_series_;
+    QTabWidget* tabs_;
+    QTableWidget* matches_;
+    QTableWidget* legs_;
+    QComboBox* opponent_;
+    QLabel* head_to_head_line_;
+    QTableWidget* head_to_head_;
+    QLineEdit* new_name_;
+    QPushButton* rename_;
+    QComboBox* merge_into_;
+    QPushButton* merge_;
+};
