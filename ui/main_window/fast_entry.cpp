@@ -5,13 +5,12 @@
 #include "dart_entry.h"
 #include "main_window/board_area.h"
 #include "main_window/entry_strip.h"
-#include "main_window/varnel.h"
 #include "match_session.h"
 
-EntryStrip* attach_fast_entry(Varnel& window, BoardArea& board, const QWidget& setup_panel, Notifier& notifier) {
-    MatchSession& session = window.session();
-    const auto enter = [&window, &session](const quendel::Dart& dart) {
-        return window.enter_dart(quendel::as_played(session.state(), dart));
+EntryStrip* attach_fast_entry(MatchSession& session, DartEntryPoint enter_dart, BoardArea& board,
+                              const QWidget& setup_panel, Notifier& notifier) {
+    const auto enter = [enter_dart = std::move(enter_dart), &session](const quendel::Dart& dart) {
+        return enter_dart(quendel::as_played(session.state(), dart));
     };
     auto* strip = new EntryStrip(&board, notifier, &setup_panel, enter);
     QObject::connect(&board, &BoardArea::dart_clicked, strip, enter);

@@ -102,7 +102,9 @@ void Varnel::create_controls() {
     // Keys go to the window itself while a game is played, never to a button.
     client_->setFocusPolicy(Qt::ClickFocus);
 
-    strip_ = attach_fast_entry(*this, *client_, *setup_.input_val, notifier_);
+    strip_ = attach_fast_entry(
+        session_, [this](const quendel::Dart& dart) { return enter_dart(dart); }, *client_, *setup_.input_val,
+        notifier_);
     match_line_ = create_match_line(strip_);
 }
 
