@@ -490,8 +490,6 @@ else
 fi
 
 # ---------------------------------------------------------------- killed after a change of game
-# NEEDS THE SAVED-GAME FIX FOR A GAME AFTER A GAME OF ANOTHER KIND (a branch of its own): until
-# both are merged, the saved Cricket game is refused and this part fails.
 # 501 for two, three treble 20s; F5, Cricket, Continue; 20 and a treble 20; killed; started
 # again, File > Resume Game brings the Cricket game back as it was.
 
@@ -530,6 +528,50 @@ if start_at_the_board; then
     fi
 else
     fail "the program starts for a change of game"
+fi
+
+# ---------------------------------------------------------------- a league match
+# Set by keyboard alone in "Match Settings": 501, Anna v Ben, double out, first to 2 legs. Anna
+# wins both legs on a double; the leg and the match are announced, then the summary opens.
+# Last, as the settings it stores would change the quick games above.
+
+# answer_message: Return on the "QUENDEL" box, once it is up.
+answer_message() {
+    wait_until 20 window_shown QUENDEL || return 1
+    give_focus "$(window_id QUENDEL)"
+    xdotool key Return
+    wait_until 20 window_gone QUENDEL
+}
+
+if start_at_the_board; then
+    xdotool key ctrl+m
+    if wait_until 20 window_shown "Match Settings"; then
+        give_focus "$(window_id "Match Settings")"
+        xdotool key alt+5
+        xdotool key alt+1 ctrl+a; xdotool type --delay 60 Anna
+        xdotool key alt+2 ctrl+a; xdotool type --delay 60 Ben
+        xdotool key alt+o Down  # Straight -> Double out
+        xdotool key alt+l Up    # first to 1 -> first to 2
+        xdotool key Return
+        check "OK by keyboard closes Match Settings" wait_until 20 window_gone "Match Settings"
+        give_focus "$main"
+        click_continue
+        give_focus "$main"
+        for dart in t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
+        check "Anna's double 12 wins the first leg, and it is announced" answer_message
+        give_focus "$main"
+        for dart in 0 0 0 t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
+        check "Ben started the second leg, and Anna's double 12 wins the match" \
+            answer_message
+        check "the match summary opens" wait_until 20 window_shown "Match Summary"
+    else
+        fail "Ctrl+M opens Match Settings"
+    fi
+    "$send_close_request" "$main"
+    wait_until 30 app_ended && exit_status >/dev/null
+    rm -rf "${XDG_CONFIG_HOME:?}"/*  # the next run starts from the quick game again
+else
+    fail "the program starts for a league match"
 fi
 
 if [ "$failures" -ne 0 ]; then
