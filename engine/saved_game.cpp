@@ -1,44 +1,18 @@
 #include "saved_game.h"
 
-#include <charconv>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include "saved_text.h"
 
 namespace quendel {
 
 namespace {
 
-constexpr std::string_view kMagic = "Quendel saved game";
+using namespace saved_text;
+
 constexpr int kVersion = 1;
-constexpr std::string_view kPlayerChange = "change";
-// More actions than any evening at a board; a longer file is not one of ours.
-constexpr std::size_t kMostActions = 100000;
-
-std::string action_token(const Action& action) {
-    return action.kind == Action::Kind::PlayerChange ? std::string(kPlayerChange) : action.dart.short_name();
-}
-
-std::optional<Action> action_from_token(std::string_view token) {
-    if (token == kPlayerChange) return Action::player_change();
-    const std::optional<Dart> dart = dart_from_short_name(token);
-    if (!dart) return std::nullopt;
-    return Action::throw_of(*dart);
-}
-
-std::optional<GameType> game_from_name(std::string_view name) {
-    for (GameType game : {GameType::Cricket, GameType::Game301, GameType::Game501}) {
-        if (name == game_name(game)) return game;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> to_int(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Where figures_of puts the score a bust goes back to.
 constexpr std::size_t kTurnStartFigure = 5;
@@ -70,57 +44,6 @@ bool figures_follow(std::vector<int> stated, const MatchState& rebuilt) {
         stated[kTurnStartFigure] = expected[kTurnStartFigure];
     }
     return stated == expected;
-}
-
-// The words of one line, split at blanks.
-std::vector<std::string_view> words_of(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(' ', at);
-        if (start == std::string_view::npos) break;
-        std::size_t end = line.find(' ', start);
-        if (end == std::string_view::npos) end = line.size();
-        words.push_back(line.substr(start, end - start));
-        at = end;
-    }
-    return words;
-}
-
-// The saved game's lines, each checked for its leading word.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-
-    // The words after `key` on the next line, or nullopt if the next line is not a `key` line.
-    std::optional<std::vector<std::string_view>> next(std::string_view key) {
-        if (at_ >= text_.size()) return std::nullopt;
-        std::size_t end = text_.find('\n', at_);
-        if (end == std::string_view::npos) return std::nullopt;  // every line ends with a line break
-        const std::string_view line = text_.substr(at_, end - at_);
-        at_ = end + 1;
-        std::vector<std::string_view> words = words_of(line);
-        if (words.empty() || words.front() != key) return std::nullopt;
-        words.erase(words.begin());
-        return words;
-    }
-
-    bool at_end() const { return at_ == text_.size(); }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
-std::optional<std::vector<Action>> actions_of(const std::vector<std::string_view>& words) {
-    if (words.size() > kMostActions) return std::nullopt;
-    std::vector<Action> actions;
-    for (std::string_view word : words) {
-        const std::optional<Action> action = action_from_token(word);
-        if (!action) return std::nullopt;
-        actions.push_back(*action);
-    }
-    return actions;
 }
 
 // Runs one saved action as the players did; false if the game would not have taken it.

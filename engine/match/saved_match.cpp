@@ -1,20 +1,18 @@
 #include "saved_match.h"
 
-#include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "saved_text.h"
 #include "team_names.h"
 
 namespace quendel {
 
 namespace {
 
-constexpr std::string_view kMagic = "Quendel saved game";
+using namespace saved_text;
+
 constexpr int kVersion = 2;
-constexpr std::string_view kPlayerChange = "change";
-// More actions than any evening at a board; a longer file is not one of ours.
-constexpr std::size_t kMostActions = 100000;
 
 const char* const kInRules[] = {"straight-in", "double-in", "master-in"};
 const char* const kOutRules[] = {"straight-out", "double-out", "master-out"};
@@ -26,31 +24,6 @@ std::optional<int> index_of(const char* const (&words)[N], std::string_view word
         if (word == words[i]) return static_cast<int>(i);
     }
     return std::nullopt;
-}
-
-std::optional<int> to_int(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<GameType> game_from_name(std::string_view name) {
-    for (GameType game : {GameType::Cricket, GameType::Game301, GameType::Game501}) {
-        if (name == game_name(game)) return game;
-    }
-    return std::nullopt;
-}
-
-std::string action_token(const Action& action) {
-    return action.kind == Action::Kind::PlayerChange ? std::string(kPlayerChange) : action.dart.short_name();
-}
-
-std::optional<Action> action_from_token(std::string_view token) {
-    if (token == kPlayerChange) return Action::player_change();
-    const std::optional<Dart> dart = dart_from_short_name(token);
-    if (!dart) return std::nullopt;
-    return Action::throw_of(*dart);
 }
 
 // The figures a saved match states about where its actions lead: the scoreboard of the leg and
@@ -70,48 +43,6 @@ std::vector<int> figures_of(const MatchPlay& m) {
     for (int team = 1; team <= kTeamSlots; ++team) figures.push_back(m.sets_won(team));
     figures.push_back(m.winner());
     return figures;
-}
-
-// The file's lines, each split at blanks and checked for its leading word.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-
-    // The words after `key` on the next line, or nullopt if the next line is not a `key` line.
-    std::optional<std::vector<std::string_view>> next(std::string_view key) {
-        const std::size_t end = text_.find('\n', at_);
-        if (at_ >= text_.size() || end == std::string_view::npos) return std::nullopt;
-        std::string_view line = text_.substr(at_, end - at_);
-        at_ = end + 1;
-        std::vector<std::string_view> words;
-        while (!line.empty()) {
-            const std::size_t blank = line.find(' ');
-            const std::string_view word = line.substr(0, blank);
-            if (!word.empty()) words.push_back(word);
-            line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
-        }
-        if (words.empty() || words.front() != key) return std::nullopt;
-        words.erase(words.begin());
-        return words;
-    }
-
-    bool at_end() const { return at_ == text_.size(); }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
-std::optional<std::vector<Action>> actions_of(const std::vector<std::string_view>& words) {
-    if (words.size() > kMostActions) return std::nullopt;
-    std::vector<Action> actions;
-    actions.reserve(words.size());
-    for (std::string_view word : words) {
-        const std::optional<Action> action = action_from_token(word);
-        if (!action) return std::nullopt;
-        actions.push_back(*action);
-    }
-    return actions;
 }
 
 bool replay(MatchPlay& match, const Action& action) {

@@ -1,0 +1,71 @@
+#include "saved_text.h"
+
+#include <charconv>
+
+#include "saved_game.h"
+
+namespace quendel::saved_text {
+
+namespace {
+
+constexpr std::string_view kPlayerChange = "change";
+constexpr std::size_t kMostActions = 100000;
+
+}  // namespace
+
+std::string action_token(const Action& action) {
+    return action.kind == Action::Kind::PlayerChange ? std::string(kPlayerChange) : action.dart.short_name();
+}
+
+std::optional<Action> action_from_token(std::string_view token) {
+    if (token == kPlayerChange) return Action::player_change();
+    const std::optional<Dart> dart = dart_from_short_name(token);
+    if (!dart) return std::nullopt;
+    return Action::throw_of(*dart);
+}
+
+std::optional<std::vector<Action>> actions_of(const std::vector<std::string_view>& words) {
+    if (words.size() > kMostActions) return std::nullopt;
+    std::vector<Action> actions;
+    actions.reserve(words.size());
+    for (std::string_view word : words) {
+        const std::optional<Action> action = action_from_token(word);
+        if (!action) return std::nullopt;
+        actions.push_back(*action);
+    }
+    return actions;
+}
+
+std::optional<GameType> game_from_name(std::string_view name) {
+    for (GameType game : {GameType::Cricket, GameType::Game301, GameType::Game501}) {
+        if (name == game_name(game)) return game;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> to_int(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<std::string_view>> Lines::next(std::string_view key) {
+    if (at_ >= text_.size()) return std::nullopt;
+    const std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) return std::nullopt;  // every line ends with a line break
+    std::string_view line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t blank = line.find(' ');
+        const std::string_view word = line.substr(0, blank);
+        if (!word.empty()) words.push_back(word);
+        line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
+    }
+    if (words.empty() || words.front() != key) return std::nullopt;
+    words.erase(words.begin());
+    return words;
+}
+
+}  // namespace quendel::saved_text
