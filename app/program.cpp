@@ -6,7 +6,9 @@
 #include "main_window/entry_strip.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path)
-    : window_(session_, notifier, dialogs_, saved_game_path), scoreboard_(session_) {
+    : window_(session_, notifier, dialogs_, saved_game_path),
+      scoreboard_(session_),
+      records_(new MatchRecords(session_, window_, notifier, MatchRecords::database_beside(saved_game_path))) {
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
     // The icon theme takes milliseconds to read; the window's drawn icon stands in until then.
     after_first_paint(&window_, [this] { window_.setWindowIcon(application_window_icon()); });
@@ -26,6 +28,8 @@ Program::Program(Notifier& notifier, const QString& saved_game_path)
                      [this](QWidget* window) { window_.take_darts_typed_in(window); });
     QObject::connect(window_.entry_strip(), &EntryStrip::typed, &window_,
                      [this](const QString& typed) { scoreboard_.show_typing(typed); });
+    QObject::connect(menus.statistics, &QAction::triggered, records_, &MatchRecords::open_statistics);
+    QObject::connect(menus.export_statistics, &QAction::triggered, records_, &MatchRecords::export_statistics);
     // The match settings are remembered between runs; the dialog stores them on OK only.
     window_.set_match_settings(match_settings_.load());
     QObject::connect(&window_, &Varnel::match_settings_requested, &window_, [this] {

@@ -5,6 +5,7 @@
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
 #include "match_settings_store.h"
+#include "match_records.h"
 #include "match_session.h"
 #include "scoreboard_window/scoreboard_window_keeper.h"
 
@@ -22,6 +23,7 @@ public:
     DialogWindows& dialogs() { return dialogs_; }
     MatchSession& session() { return session_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
+    MatchRecords& records() { return *records_; }
 
 private:
     MatchSettingsStore match_settings_;
@@ -29,4 +31,5 @@ private:
     MatchSession session_;   // the match at the board, shown by the windows below
     Varnel window_;
     ScoreboardWindowKeeper scoreboard_;
+    MatchRecords* records_;  // a child of the main window
 };

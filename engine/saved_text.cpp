@@ -68,4 +68,10 @@ std::optional<std::vector<std::string_view>> Lines::next(std::string_view key) {
     return words;
 }
 
+bool Lines::next_is(std::string_view key) const {
+    const std::string_view rest = text_.substr(at_);
+    return rest.size() > key.size() && rest.substr(0, key.size()) == key &&
+           (rest[key.size()] == ' ' || rest[key.size()] == '\n');
+}
+
 }  // namespace quendel::saved_text

@@ -52,6 +52,7 @@ bool MatchSession::redo() {
 void MatchSession::new_match(const quendel::MatchSettings& settings) {
     if (presenting_) return;
     play_.emplace(settings);
+    key_.clear();
     emit settled();
     const quendel::Outcome opening = play_->opening();
     present(opening);
@@ -60,9 +61,10 @@ void MatchSession::new_match(const quendel::MatchSettings& settings) {
     emit changed();
 }
 
-void MatchSession::resume(quendel::MatchPlay play) {
+void MatchSession::resume(quendel::MatchPlay play, std::string key) {
     if (presenting_) return;
     play_.emplace(std::move(play));
+    key_ = std::move(key);
     emit settled();
     // The board for its game, then the scoreboard as it stands: nothing happens on the way.
     quendel::Outcome shown;

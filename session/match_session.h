@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "match/match_play.h"
 
@@ -53,7 +54,11 @@ public:
     void new_match(const quendel::MatchSettings& settings);
     // Takes over a match read back from the saved game, exactly as it stood; shown as the board
     // for its game, then the scoreboard. Refused while an action is being presented.
-    void resume(quendel::MatchPlay play);
+    void resume(quendel::MatchPlay play, std::string key = {});
+    // Which match this is to the records: an opaque word kept in the saved game with the match.
+    // A new match has none until someone sets it (on match_started); a resumed one has its own.
+    const std::string& match_key() const { return key_; }
+    void set_match_key(std::string key) { key_ = std::move(key); }
     // An action is being shown by the presenter (a message may be up).
     bool presenting() const { return presenting_; }
 
@@ -85,6 +90,7 @@ private:
     void tell(const quendel::Outcome& outcome);
 
     std::optional<quendel::MatchPlay> play_;
+    std::string key_;
     Presenter presenter_;
     bool presenting_ = false;
 };

@@ -132,7 +132,7 @@ std::optional<std::string> unescape_name(std::string_view word) {
     return name;
 }
 
-std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup) {
+std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup, std::string_view key) {
     const MatchSettings& s = match.settings();
     std::ostringstream out;
     out << kMagic << '\n' << "version " << kVersion << '\n';
@@ -142,6 +142,7 @@ std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup) 
     out << "names";
     for (const std::string& name : s.names) out << ' ' << escape_name(name);
     out << '\n' << "setup " << game_name(setup.game) << ' ' << setup.teams << '\n';
+    if (!key.empty()) out << "key " << escape_name(key) << '\n';
     const std::vector<Action>& log = match.log();
     out << "done";
     for (std::size_t i = 0; i < match.done_count(); ++i) out << ' ' << action_token(log[i]);
@@ -165,6 +166,14 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     const auto settings_line = lines.next("settings");
     const auto names = lines.next("names");
     const auto setup_line = lines.next("setup");
+    std::string key;
+    if (lines.next_is("key")) {
+        const auto key_line = lines.next("key");
+        if (!key_line || key_line->size() != 1) return std::nullopt;
+        std::optional<std::string> word = unescape_name(key_line->front());
+        if (!word || word->empty()) return std::nullopt;
+        key = std::move(*word);
+    }
     const auto done = lines.next("done");
     const auto undone = lines.next("undone");
     const auto figures = lines.next("figures");
@@ -212,7 +221,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
         stated.push_back(*figure);
     }
     if (stated != figures_of(*match)) return std::nullopt;
-    return SavedMatch{std::move(*match), *setup};
+    return SavedMatch{std::move(*match), *setup, std::move(key)};
 }
 
 }  // namespace quendel

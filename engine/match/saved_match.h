@@ -12,11 +12,14 @@ namespace quendel {
 // A match as text (version 2): a header with the settings and the names, then the log (the
 // actions done, then those taken back), then the figures they lead to. Reading plays the log
 // again, so the match comes back exactly, every leg and set and the steps to redo.
-std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup);
+// key: which match this is to the records, kept as an opaque word (an optional line; none
+// when empty).
+std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup, std::string_view key = {});
 
 struct SavedMatch {
     MatchPlay match;
     SetupChoice setup;
+    std::string key;  // empty when the file has none (written before the records kept matches)
 };
 
 // Reads a saved match of version 2, or a saved game of version 1 (one game under the default

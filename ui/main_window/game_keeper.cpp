@@ -15,7 +15,7 @@ GameKeeper::GameKeeper(const MatchSession& session, SavedGameFile file, Notifier
 void GameKeeper::save(const quendel::SetupChoice& setup) {
     const quendel::MatchPlay* play = session_.play();
     if (!play || play->log().empty()) return;
-    writer_.write(quendel::write_saved_match(*play, setup));
+    writer_.write(quendel::write_saved_match(*play, setup, session_.match_key()));
     board_game_in_file_ = true;
     set_offer(std::nullopt);
 }

@@ -46,6 +46,7 @@ MainMenus create_menus(QMainWindow* window) {
     menus.resume->setEnabled(false);
     menus.match_settings =
         make_command(window, file, "Match_Settings", "Match &Settings...", {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    menus.export_statistics = make_command(window, file, "Export_Statistics", "&Export Statistics...", {});
     menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});
 
@@ -59,6 +60,8 @@ MainMenus create_menus(QMainWindow* window) {
     menus.scoreboard_window =
         make_command(window, view, "Scoreboard_Window", "&Scoreboard Window", {QKeySequence(Qt::Key_F6)});
     menus.full_screen = make_command(window, view, "Full_Screen", "&Full Screen", {QKeySequence(Qt::Key_F11)});
+    menus.statistics =
+        make_command(window, view, "Statistics", "S&tatistics", {QKeySequence(Qt::CTRL | Qt::Key_T)});
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

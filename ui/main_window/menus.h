@@ -24,6 +24,8 @@ struct MainMenus {
                       const std::optional<quendel::Action>& next_redo) const;
     QAction* scoreboard_window = nullptr;  // View: the scoreboard window for the room, F6
     QAction* full_screen = nullptr;        // View: the scoreboard window in full screen, F11
+    QAction* statistics = nullptr;         // View: the statistics window, Ctrl+T
+    QAction* export_statistics = nullptr;  // File: the records as CSV files
 };
 
 // Builds "&File", "&Edit", "&View" and "&Help" on the window's menu bar. The View commands

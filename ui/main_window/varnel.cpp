@@ -208,8 +208,9 @@ void Varnel::set_match_settings(const quendel::MatchSettings& settings) {
     setup_.match_settings.describe(chosen_settings());
 }
 
-void Varnel::continue_click() {
-    const quendel::MatchSettings settings = chosen_settings();
+void Varnel::continue_click() { start_match(chosen_settings()); }
+
+void Varnel::start_match(const quendel::MatchSettings& settings) {
     hide_setup();
     keeper_->new_game_started();
     session_.new_match(settings);
@@ -221,7 +222,7 @@ void Varnel::resume_game() {
     close_player_change_now();
     setup_.choose(saved->setup.game, saved->setup.teams);
     hide_setup();
-    session_.resume(std::move(saved->match));
+    session_.resume(std::move(saved->match), std::move(saved->key));
 }
 
 void Varnel::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }

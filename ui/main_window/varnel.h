@@ -48,6 +48,8 @@ public:
     // The match Continue starts: the game and the number of teams chosen on the setup panels,
     // the names, rules and length of the match settings.
     quendel::MatchSettings chosen_settings() const;
+    // Starts a match under these settings at once, as Continue does (the saved game keeps up).
+    void start_match(const quendel::MatchSettings& settings);
     // Takes new match settings: the setup panels choose their game and teams, and say the match.
     void set_match_settings(const quendel::MatchSettings& settings);
     // Returns once the game is on disk as it stands (it is written off the board's thread).

@@ -133,6 +133,39 @@ std::function<void(std::vector<std::string>&)> set_word(const std::string& key, 
     };
 }
 
+// The records' key of the match rides along as one opaque word; a file without it reads as before.
+TEST(SavedMatch, TheMatchKeyIsKeptWhenThereIsOne) {
+    const MatchPlay original = second_set();
+    const std::string key = "0c1f-77 id@1765432100123";
+    const std::string text = write_saved_match(original, kSetup, key);
+    std::optional<SavedMatch> read = read_saved_match(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(read->key, key);
+    EXPECT_EQ(seen(read->match), seen(original));
+
+    const std::string without = write_saved_match(original, kSetup);
+    EXPECT_EQ(without.find("\nkey "), std::string::npos) << "no key, no line: the file is as it always was";
+    ASSERT_TRUE(read_saved_match(without).has_value());
+    EXPECT_EQ(read_saved_match(without)->key, "");
+
+    const auto replaced = [&](const std::string& line) {
+        std::string bad = text;
+        const std::size_t at = bad.find("\nkey ") + 1;
+        bad.replace(at, bad.find('\n', at) - at, line);
+        return bad;
+    };
+    for (const std::string& bad_line : {std::string("key"), std::string("key a b"), std::string("key a%G0"),
+                                        std::string("keys abc")}) {
+        EXPECT_FALSE(read_saved_match(replaced(bad_line)).has_value()) << bad_line;
+    }
+    std::string misplaced = text;  // after the log, where no key line stands
+    const std::size_t start = misplaced.find("\nkey ") + 1;
+    const std::string line = misplaced.substr(start, misplaced.find('\n', start) + 1 - start);
+    misplaced.erase(start, line.size());
+    misplaced.insert(misplaced.find("figures "), line);
+    EXPECT_FALSE(read_saved_match(misplaced).has_value());
+}
+
 struct BadCase {
     const char* name;
     std::function<std::string(const std::string& good)> make;

@@ -1,0 +1,148 @@
+#include "match_records.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "common/notifier.h"
+#include "main_window/varnel.h"
+#include "match_session.h"
+#include "match_statistics.h"
+#include "match_summary/match_summary.h"
+#include "records/csv_export.h"
+#include "records/match_recorder.h"
+#include "records/records_database.h"
+#include "statistics_window/statistics_window.h"
+
+namespace {
+
+// The key as one opaque word of the saved game: "<id>@<start in ms since the epoch, UTC>".
+std::string key_word(const quendel::MatchKey& key) {
+    return (key.id + "@" + QString::number(key.started.toMSecsSinceEpoch())).toStdString();
+}
+
+std::optional<quendel::MatchKey> key_from_word(const std::string& word) {
+    const QString text = QString::fromStdString(word);
+    const qsizetype at = text.lastIndexOf('@');
+    if (at <= 0) return std::nullopt;
+    bool ok = false;
+    const qint64 ms = text.mid(at + 1).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return quendel::MatchKey{text.left(at), QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)};
+}
+
+}  // namespace
+
+MatchRecords::MatchRecords(MatchSession& session, Varnel& window, Notifier& notifier, const QString& database_path)
+    : QObject(&window), session_(session), window_(window), notifier_(notifier), path_(database_path) {
+    choose_folder_ = [](QWidget* parent) {
+        return QFileDialog::getExistingDirectory(parent, "Export Statistics");
+    };
+    connect(&session_, &MatchSession::match_started, this, &MatchRecords::match_started);
+    connect(&session_, &MatchSession::leg_won, this, [this] { leg_ended_ = true; });
+    connect(&session_, &MatchSession::match_won, this, [this] { match_ended_ = true; });
+    // After the whole action has been told: the leg (and the match) is recorded as it stands,
+    // and the summary follows the win message, which has been closed by now.
+    connect(&session_, &MatchSession::changed, this, [this] {
+        const bool leg = leg_ended_ || match_ended_;
+        const bool match = match_ended_;
+        leg_ended_ = match_ended_ = false;
+        if (leg) record_now();
+        if (match) show_summary();
+    });
+}
+
+MatchRecords::~MatchRecords() = default;
+
+QString MatchRecords::database_beside(const QString& saved_game_path) {
+    return QFileInfo(saved_game_path).absoluteDir().filePath("quendel.sqlite");
+}
+
+bool MatchRecords::has_summary(const quendel::MatchSettings& settings) {
+    quendel::MatchSettings quick;
+    quick.game = settings.game;
+    quick.teams = settings.teams;
+    return !(settings == quick);
+}
+
+// A new match gets its key; a resumed one keeps the key of its saved game (one saved before
+// the records were kept gets a new one).
+void MatchRecords::match_started() {
+    leg_ended_ = match_ended_ = false;
+    if (const auto kept = key_from_word(session_.match_key())) {
+        key_ = *kept;
+        return;
+    }
+    key_ = quendel::MatchKey::make_new();
+    session_.set_match_key(key_word(key_));
+}
+
+void MatchRecords::record_now() {
+    if (const quendel::MatchPlay* play = session_.play()) recorder().record(key_, play->record());
+}
+
+quendel::MatchRecorder& MatchRecords::recorder() {
+    if (!recorder_) {
+        recorder_ = std::make_unique<quendel::MatchRecorder>(path_);
+        connect(recorder_.get(), &quendel::MatchRecorder::problem, this,
+                [this](const QString& message) { notifier_.inform(&window_, message); });
+        connect(recorder_.get(), &quendel::MatchRecorder::recorded, this, [this] {
+            if (statistics_) statistics_->reload();
+        });
+    }
+    return *recorder_;
+}
+
+void MatchRecords::flush() {
+    if (recorder_) recorder_->flush();
+}
+
+void MatchRecords::show_summary() {
+    const quendel::MatchPlay* play = session_.play();
+    if (!play || !play->won() || !has_summary(play->settings())) return;
+    const quendel::MatchFigures figures = quendel::match_figures(play->record());
+    if (!summary_) {
+        summary_ = new MatchSummary(play->record(), figures, &window_);
+        connect(summary_, &MatchSummary::new_match_requested, this, [this] {
+            if (const quendel::MatchPlay* play = session_.play()) window_.start_match(play->settings());
+        });
+        connect(summary_, &MatchSummary::setup_requested, &window_, &Varnel::show_setup);
+    } else {
+        summary_->show_match(play->record(), figures);
+    }
+    summary_->show();
+    summary_->raise();
+    summary_->activateWindow();
+}
+
+void MatchRecords::open_statistics() {
+    if (!statistics_) {
+        flush();  // what waits to be recorded is in the window from the start
+        statistics_ = new StatisticsWindow(path_, notifier_, &window_);
+    } else {
+        statistics_->reload();
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
+void MatchRecords::export_statistics() {
+    const QString folder = choose_folder_(&window_);
+    if (folder.isEmpty()) return;
+    flush();
+    quendel::RecordsDatabase database;
+    QString error;
+    if (database.open(path_, quendel::RecordsDatabase::Mode::ReadOnly, &error) == quendel::RecordsAccess::Closed) {
+        notifier_.inform(&window_, error.isEmpty() ? QString("There are no statistics to export yet.")
+                                                   : QString("The statistics cannot be read (%1).").arg(error));
+        return;
+    }
+    if (!quendel::export_records_csv(database, folder, &error)) {
+        notifier_.inform(&window_, QString("The statistics could not be exported (%1).").arg(error));
+        return;
+    }
+    notifier_.inform(&window_, QString("The statistics were exported to %1 (%2, %3, %4).")
+                                   .arg(QDir::toNativeSeparators(folder), quendel::kMatchesCsv, quendel::kLegsCsv,
+                                        quendel::kDartsCsv));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "records/match_key.h"
+
+class MatchSession;
+class MatchSummary;
+class Notifier;
+class StatisticsWindow;
+class Varnel;
+class QWidget;
+
+namespace quendel {
+class MatchRecorder;
+struct MatchSettings;
+}  // namespace quendel
+
+// What the program keeps of the matches played: each match recorded in the records database
+// at the end of every leg (never per dart), the summary after a match's win, the statistics
+// window and the export of the records to CSV.
+class MatchRecords : public QObject {
+    Q_OBJECT
+public:
+    // Picks the folder the export writes into; an empty answer cancels.
+    using FolderChooser = std::function<QString(QWidget* parent)>;
+
+    // database_path: the records (quendel.sqlite); opened on the first match to record.
+    MatchRecords(MatchSession& session, Varnel& window, Notifier& notifier, const QString& database_path);
+    ~MatchRecords() override;
+
+    // Where the records stand beside the saved game: "quendel.sqlite" in its folder.
+    static QString database_beside(const QString& saved_game_path);
+
+    // The quick game (one leg, straight in and out, standard Cricket, the default names) ends
+    // with its win message alone, as it always has; any other match is closed by the summary.
+    static bool has_summary(const quendel::MatchSettings& settings);
+
+    // View > Statistics: made once, then raised.
+    void open_statistics();
+    // File > Export Statistics...: the folder is asked through the chooser.
+    void export_statistics();
+    void set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
+
+    // Returns once every match asked for so far has been tried (its signals are on their way).
+    void flush();
+
+    // The windows while they exist (null before they are first opened).
+    MatchSummary* summary() const { return summary_; }
+    StatisticsWindow* statistics() const { return statistics_; }
+    const QString& database_path() const { return path_; }
+
+private:
+    void match_started();
+    void record_now();
+    void show_summary();
+    quendel::MatchRecorder& recorder();
+
+    MatchSession& session_;
+    Varnel& window_;
+    Notifier& notifier_;
+    QString path_;
+    FolderChooser choose_folder_;
+    quendel::MatchKey key_;
+    bool leg_ended_ = false;   // a leg was won by the action in progress
+    bool match_ended_ = false;  // and the match
+    std::unique_ptr<quendel::MatchRecorder> recorder_;
+    MatchSummary* summary_ = nullptr;        // child window of the main window
+    StatisticsWindow* statistics_ = nullptr;  // child window of the main window
+};
