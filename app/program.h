@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "caller.h"
+#include "caller_controls.h"
 #include "common/notifier.h"
 #include "dialog_windows.h"
 #include "main_window/saved_game_file.h"
@@ -13,7 +17,9 @@
 class Program {
 public:
     // saved_game_path: where the game in progress is kept; the user's data folder by default.
-    explicit Program(Notifier& notifier, const QString& saved_game_path = SavedGameFile::standard_path());
+    // speaker: the caller's voice; none: espeak-ng through the sound server.
+    explicit Program(Notifier& notifier, const QString& saved_game_path = SavedGameFile::standard_path(),
+                     quendel::Speaker* speaker = nullptr);
 
     // The main window's load handler (the About splash, the setup panels), then the window,
     // and the scoreboard window again if it was open when the program last ended.
@@ -24,6 +30,8 @@ public:
     MatchSession& session() { return session_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
     MatchRecords& records() { return *records_; }
+    Caller& caller() { return caller_; }
+    CallerControls& caller_controls() { return *caller_controls_; }
 
 private:
     MatchSettingsStore match_settings_;
@@ -32,4 +40,7 @@ private:
     Varnel window_;
     ScoreboardWindowKeeper scoreboard_;
     MatchRecords* records_;  // a child of the main window
+    std::unique_ptr<quendel::Speaker> own_speaker_;  // when none is given
+    Caller caller_;
+    std::unique_ptr<CallerControls> caller_controls_;  // in the window's View menu
 };

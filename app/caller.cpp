@@ -1,0 +1,107 @@
+#include "caller.h"
+
+#include "game_type.h"
+
+Caller::Caller(MatchSession& session, quendel::Speaker& speaker, QObject* parent)
+    : QObject(parent), session_(session), speaker_(speaker) {
+    connect(&session_, &MatchSession::dart_scored, this, [this] { heard_.dart = true; });
+    connect(&session_, &MatchSession::turn_ended, this, [this](int team) { heard_.turn_ended = team; });
+    connect(&session_, &MatchSession::leg_won, this, [this](int team, int set_number, int leg_number) {
+        heard_.leg_winner = team;
+        heard_.set_number = set_number;
+        heard_.leg_number = leg_number;
+    });
+    connect(&session_, &MatchSession::set_won, this, [this] { heard_.won_set = true; });
+    connect(&session_, &MatchSession::match_won, this, [this] { heard_.won_match = true; });
+    // What was said about the step taken back is out of date; the visit is called again once
+    // it is complete again.
+    connect(&session_, &MatchSession::undone, this, [this] {
+        if (on_) speaker_.cancel();
+    });
+    connect(&session_, &MatchSession::match_started, this, [this] {
+        if (on_) speaker_.cancel();
+    });
+    connect(&session_, &MatchSession::changed, this, &Caller::speak_after_action);
+}
+
+void Caller::set_on(bool on) {
+    if (on_ == on) return;
+    if (!on) speaker_.cancel();
+    on_ = on;
+}
+
+bool Caller::game_in_progress() const {
+    const quendel::MatchPlay* play = session_.play();
+    return play && !play->won() && !play->leg().game_done && quendel::is_team_slot(play->leg().cur_team);
+}
+
+void Caller::call_score_left() {
+    if (!on_ || !game_in_progress()) return;
+    const quendel::MatchPlay& play = *session_.play();
+    const std::string call = quendel::score_left_call(play.settings().game, play.settings().out, at_the_board(play));
+    if (!call.empty()) speaker_.say(call);
+}
+
+void Caller::speak_after_action() {
+    const Heard heard = heard_;
+    const bool visit_was_open = visit_open_;
+    heard_ = {};
+    const quendel::MatchPlay* play = session_.play();
+    // Whether the team at the board has thrown in its turn, for the next action: the turn in
+    // progress is the last visit until its third dart, a bust or a win ends it.
+    const quendel::Visit* last = play ? play->last_visit() : nullptr;
+    visit_open_ = last && last->darts.size() < 3 && !last->bust && !last->won_leg;
+    if (!on_ || !play) return;
+
+    std::vector<std::string> calls;
+    if (heard.leg_winner != 0) {
+        calls = calls_for_leg_won(*play, heard);
+    } else if (heard.turn_ended != 0) {
+        calls = calls_for_turn_ended(*play, heard.turn_ended, heard.dart || visit_was_open);
+    }
+    if (!calls.empty()) speaker_.say_all(calls);
+}
+
+std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& play, const Heard& heard) const {
+    const std::vector<quendel::LegRecord>& legs = play.record().legs;
+    for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg) {
+        if (leg->set_number != heard.set_number || leg->leg_number != heard.leg_number) continue;
+        if (leg->visits.empty()) return {};
+        quendel::CompletedVisit completed;
+        completed.game = play.settings().game;
+        completed.out = play.settings().out;
+        completed.visit = leg->visits.back();
+        completed.name = play.leg().team_name(heard.leg_winner);
+        completed.leg = {heard.leg_number, heard.set_number, play.settings().sets_to_win_match > 1, heard.won_set,
+                         heard.won_match};
+        return quendel::visit_calls(completed);
+    }
+    return {};
+}
+
+std::vector<std::string> Caller::calls_for_turn_ended(const quendel::MatchPlay& play, int team,
+                                                      bool visit_thrown) const {
+    const quendel::MatchSettings& settings = play.settings();
+    const quendel::AtTheBoard next = at_the_board(play);
+    const std::vector<quendel::LegRecord>& legs = play.record().legs;
+    const bool has_visit = !legs.empty() && !legs.back().visits.empty() && legs.back().visits.back().team == team;
+    if (!visit_thrown || !has_visit) {
+        // The turn passed before a dart: only what the team coming to the board requires.
+        if (!quendel::is_countdown_game(settings.game)) return {};
+        std::string required = quendel::requirement_call(next.name, next.score, settings.out);
+        if (required.empty()) return {};
+        return {required};
+    }
+    quendel::CompletedVisit completed;
+    completed.game = settings.game;
+    completed.out = settings.out;
+    completed.visit = legs.back().visits.back();
+    completed.name = play.leg().team_name(team);
+    completed.next = next;
+    return quendel::visit_calls(completed);
+}
+
+quendel::AtTheBoard Caller::at_the_board(const quendel::MatchPlay& play) const {
+    const quendel::MatchState& leg = play.leg();
+    return {leg.team_name(leg.cur_team), leg.score[leg.cur_team]};
+}
