@@ -77,10 +77,15 @@ public:
         program.reset();
     }
 
+    // A window that closes just before (a dialog, the summary) may hand the activation to
+    // another window a moment later, so it is asked again until the main window has it.
     void activate() {
-        QApplication::setActiveWindow(window);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QApplication::setActiveWindow(window);
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window, 2000)) return;
+        }
+        FAIL() << "the main window does not become active";
     }
 
     DialogWindows& dialogs() const { return program->dialogs(); }
