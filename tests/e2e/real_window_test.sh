@@ -564,6 +564,13 @@ if start_at_the_board; then
         check "Ben started the second leg, and Anna's double 12 wins the match" \
             answer_message
         check "the match summary opens" wait_until 20 window_shown "Match Summary"
+        give_focus "$(window_id "Match Summary")"
+        xdotool key Escape
+        check "Esc closes the summary" wait_until 20 window_gone "Match Summary"
+        give_focus "$main"
+        xdotool key ctrl+t
+        check "Ctrl+T opens the statistics with the match just played" wait_until 20 window_shown "Quendel Statistics"
+        check "the match is in the records" test -s "$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)"
     else
         fail "Ctrl+M opens Match Settings"
     fi
