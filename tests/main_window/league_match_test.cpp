@@ -150,7 +150,9 @@ TEST(RoomWayOut, FollowsTheOutRule) {
         quendel::MatchPlay match(settings);
         for (const Dart& dart : c.darts) {
             ASSERT_TRUE(match.throw_dart(dart)) << c.name;
-            if (match.leg().cur_team == 2) ASSERT_TRUE(match.change_player()) << c.name;
+            if (match.leg().cur_team == 2) {
+                ASSERT_TRUE(match.change_player()) << c.name;
+            }
         }
         const ScoreboardContent content = scoreboard_content(&match);
         ASSERT_EQ(content.teams.size(), 2u);
