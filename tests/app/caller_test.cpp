@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "league_settings.h"
 #include "program.h"
 #include "quiet_notifier.h"
 #include "recording_speaker.h"
@@ -23,15 +24,6 @@ using Strings = std::vector<std::string>;
 
 const Dart T20 = Dart::treble(20);
 const Dart M = Dart::miss();
-
-quendel::MatchSettings anna_v_ben_501() {
-    quendel::MatchSettings settings;
-    settings.game = quendel::GameType::Game501;
-    settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
-    settings.out = quendel::OutRule::Double;
-    settings.legs_to_win_set = 2;
-    return settings;
-}
 
 class CallerTest : public ::testing::Test {
 protected:
@@ -67,7 +59,7 @@ protected:
 
 TEST_F(CallerTest, CallsA501MatchAsACallerDoes) {
     turn_caller_on();
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     const Dart S1 = Dart::single(1);
     struct Step {
         std::vector<Dart> darts;
@@ -105,7 +97,7 @@ TEST_F(CallerTest, CallsA501MatchAsACallerDoes) {
 
 TEST_F(CallerTest, AChangeOfTurnCallsTheVisitSoFarAndWhatTheNextTeamRequires) {
     turn_caller_on();
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     throw_darts({T20});
     ASSERT_TRUE(program->session().change_player());
     EXPECT_EQ(speaker.said(), (Strings{"Sixty"}));
@@ -116,7 +108,7 @@ TEST_F(CallerTest, AChangeOfTurnCallsTheVisitSoFarAndWhatTheNextTeamRequires) {
 
 TEST_F(CallerTest, UndoCancelsTheCallAndTheCorrectedVisitIsCalledAgain) {
     turn_caller_on();
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     speaker.clear_log();  // a new match stops what was still speaking
     throw_darts({T20, T20, T20});
     ASSERT_TRUE(speaker.speaking());
@@ -130,7 +122,7 @@ TEST_F(CallerTest, UndoCancelsTheCallAndTheCorrectedVisitIsCalledAgain) {
 
 TEST_F(CallerTest, ADartTypedWhileACallSpeaksIsTakenAtOnce) {
     turn_caller_on();
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     throw_darts({T20, T20, T20});
     ASSERT_TRUE(speaker.speaking());
     QTest::keyClicks(&program->window(), "t20");
@@ -144,7 +136,7 @@ TEST_F(CallerTest, ADartTypedWhileACallSpeaksIsTakenAtOnce) {
 TEST_F(CallerTest, OffByDefaultAndOffSaysNothing) {
     EXPECT_FALSE(caller_item()->isChecked());
     EXPECT_FALSE(program->caller().on());
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     throw_darts({T20, T20, T20, M, M, M});
     QTest::keyClick(&program->window(), Qt::Key_R);
     EXPECT_TRUE(speaker.log().empty());
@@ -153,7 +145,7 @@ TEST_F(CallerTest, OffByDefaultAndOffSaysNothing) {
 
 TEST_F(CallerTest, TurningItOffStopsTheVoice) {
     turn_caller_on();
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     speaker.clear_log();  // a new match stops what was still speaking
     throw_darts({T20, T20, T20});
     caller_item()->trigger();
@@ -176,7 +168,7 @@ TEST_F(CallerTest, RCallsTheScoreLeftOfTheTeamThrowing) {
     turn_caller_on();
     QTest::keyClick(&program->window(), Qt::Key_R);  // no game yet: nothing
     EXPECT_TRUE(speaker.log().empty());
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     throw_darts({T20, T20, T20, M, M, M, T20, T20, Dart::doubled(16)});  // Anna 169, Ben 501 at the board
     speaker.clear_log();
     QTest::keyClick(&program->window(), Qt::Key_R);
@@ -196,7 +188,7 @@ TEST_F(CallerTest, WithoutSoundTheItemSaysWhyIsGreyedAndThePlaySilent) {
     EXPECT_EQ(caller_item()->text(), "&Caller (no sound output)");
     EXPECT_FALSE(caller_item()->isEnabled());
     EXPECT_FALSE(program->caller().on());
-    program->session().new_match(anna_v_ben_501());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
     throw_darts({T20, T20, T20});
     EXPECT_TRUE(speaker.log().empty());
     EXPECT_EQ(program->session().state().score[1], 321);

@@ -19,28 +19,11 @@
 
 namespace {
 
-quendel::MatchSettings league_301() {
-    quendel::MatchSettings settings;
-    settings.game = quendel::GameType::Game301;
-    settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
-    settings.out = quendel::OutRule::Double;
-    settings.legs_to_win_set = 2;
-    return settings;
-}
-
 class MatchRecordsTest : public WindowTest {
 protected:
-    void type(const char* dart) {
-        QTest::keyClicks(window, dart);
-        key(Qt::Key_Return);
-        EXPECT_TRUE(control<QLineEdit>("dart_entry")->text().isEmpty()) << dart << " was refused";
-    }
-    void visit(std::initializer_list<const char*> darts) {
-        for (const char* dart : darts) type(dart);
-    }
     void begin_league_match() {
         click_about_ok();
-        program->session().new_match(league_301());
+        program->session().new_match(anna_v_ben(quendel::GameType::Game301));
         key(Qt::Key_Escape);  // the setup panels give way to the match
     }
     // Anna wins leg 1 (she throws first): 180, 61 - 11, double bull.
@@ -101,7 +84,7 @@ TEST_F(MatchRecordsTest, ALeagueMatchIsRecordedLegByLegAndClosedByItsSummary) {
     EXPECT_FALSE(summary()->isVisible());
     ASSERT_NE(program->session().play(), nullptr);
     EXPECT_FALSE(program->session().play()->won());
-    EXPECT_EQ(program->session().play()->settings(), league_301());
+    EXPECT_EQ(program->session().play()->settings(), anna_v_ben(quendel::GameType::Game301));
     EXPECT_FALSE(control("input_val")->isVisible()) << "no setup panels in the way";
     activate();
     play_first_leg();

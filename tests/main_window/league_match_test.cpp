@@ -14,26 +14,8 @@ namespace {
 
 using quendel::Dart;
 
-quendel::MatchSettings league_301() {
-    quendel::MatchSettings settings;
-    settings.game = quendel::GameType::Game301;
-    settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
-    settings.out = quendel::OutRule::Double;
-    settings.legs_to_win_set = 2;
-    return settings;
-}
-
 class LeagueMatch : public WindowTest {
 protected:
-    // Types a dart as the players do: its keys, then Enter.
-    void type(const char* dart) {
-        QTest::keyClicks(window, dart);
-        key(Qt::Key_Return);
-        EXPECT_TRUE(control<QLineEdit>("dart_entry")->text().isEmpty()) << dart << " was refused";
-    }
-    void visit(std::initializer_list<const char*> darts) {
-        for (const char* dart : darts) type(dart);
-    }
     std::string room(const QString& name) const {
         auto* label = program->scoreboard().window()->findChild<FitLabel*>(name);
         EXPECT_NE(label, nullptr) << name.toStdString();
@@ -44,7 +26,7 @@ protected:
 
 TEST_F(LeagueMatch, FirstToTwoLegsDoubleOutIsPlayedToTheEndByTypedDarts) {
     click_about_ok();
-    program->session().new_match(league_301());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game301));
     key(Qt::Key_Escape);  // the setup panels give way to the match
     ASSERT_FALSE(control("input_val")->isVisible());
     program->scoreboard().open();
@@ -104,7 +86,7 @@ TEST_F(LeagueMatch, FirstToTwoLegsDoubleOutIsPlayedToTheEndByTypedDarts) {
 // The player-change window names a named team by its name.
 TEST_F(LeagueMatch, ThePlayerChangeWindowNamesTheNextPlayer) {
     click_about_ok();
-    program->session().new_match(league_301());
+    program->session().new_match(anna_v_ben(quendel::GameType::Game301));
     key(Qt::Key_Escape);
     visit({"1", "1", "1"});
     QTest::qWait(50);
@@ -145,7 +127,7 @@ TEST(RoomWayOut, FollowsTheOutRule) {
          "1 D1"},
     };
     for (const Case& c : cases) {
-        quendel::MatchSettings settings = league_301();
+        quendel::MatchSettings settings = anna_v_ben(quendel::GameType::Game301);
         settings.game = c.game;
         quendel::MatchPlay match(settings);
         for (const Dart& dart : c.darts) {

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "common/units.h"
 #include "dialogs/pchange.h"
 #include "main_window/layout.h"
 #include "main_window/print_box.h"
 #include "main_window/varnel.h"
+#include "league_settings.h"
 #include "program.h"
 #include "quiet_notifier.h"
 
@@ -112,6 +114,16 @@ public:
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window, k, modifiers);
+    }
+
+    // Types a dart as the players do: its keys, then Enter; the line must take it.
+    void type(const char* dart) {
+        QTest::keyClicks(window, dart);
+        key(Qt::Key_Return);
+        EXPECT_TRUE(control<QLineEdit>("dart_entry")->text().isEmpty()) << dart << " was refused";
+    }
+    void visit(std::initializer_list<const char*> darts) {
+        for (const char* dart : darts) type(dart);
     }
 
     // Chooses a game and a number of teams in the panels and clicks `continue`.
