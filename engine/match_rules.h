@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,8 @@ inline constexpr int kMinTeams = 2;
 inline constexpr int kMaxNameLength = 24;
 inline constexpr int kMaxLegsToWinSet = 11;
 inline constexpr int kMaxSetsToWinMatch = 7;
+inline constexpr int kPerson = 0;  // a team slot's computer level when a person throws for it
+inline constexpr int kMaxComputerLevel = 9;
 
 // What the players choose before a match: the game, the teams and their names, the rules and
 // the match's length. The defaults are the quick game: one leg, straight in and out.
@@ -55,12 +58,28 @@ struct MatchSettings {
     CricketVariant cricket = CricketVariant::Standard;
     int legs_to_win_set = 1;    // first to 1..11 legs wins a set
     int sets_to_win_match = 1;  // first to 1..7 sets wins the match; 1 means no sets
+    // Who throws for each team: a person (kPerson) or the computer at level 1..9. At least one
+    // team in play is a person.
+    std::array<int, kMaxTeams> computer_levels{};
+    // Where the computer's random draws begin in this match (chosen when it starts), so that the
+    // match replays and resumes with the same darts.
+    std::uint64_t computer_seed = 0;
 
     LegRules leg_rules() const { return {game, in, out, cricket}; }
+    // team: 1..4.
+    bool is_computer(int team) const { return team >= 1 && team <= kMaxTeams && computer_levels[team - 1] != kPerson; }
+    bool has_computer() const {
+        for (int team = 1; team <= teams; ++team) {
+            if (is_computer(team)) return true;
+        }
+        return false;
+    }
     bool operator==(const MatchSettings&) const = default;
 };
 
 // The name a team slot (1..4) has when nobody has named it: "Team 1".
 inline std::string default_team_name(int team) { return "Team " + std::to_string(team); }
+// The name a computer's team has when nobody has named it: "Computer (level 5)".
+inline std::string default_computer_name(int level) { return "Computer (level " + std::to_string(level) + ")"; }
 
 }  // namespace quendel

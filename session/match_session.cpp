@@ -1,7 +1,9 @@
 #include "match_session.h"
 
+#include <random>
 #include <utility>
 
+#include "computer/computer_turn.h"
 #include "match/leg_play.h"
 
 namespace {
@@ -10,7 +12,11 @@ const quendel::MatchState kNoGame{};
 
 }  // namespace
 
-MatchSession::MatchSession(QObject* parent) : QObject(parent) {}
+MatchSession::MatchSession(QObject* parent)
+    : QObject(parent), seed_source_([] {
+          std::random_device device;
+          return (std::uint64_t{device()} << 32) ^ device();
+      }) {}
 
 MatchSession::~MatchSession() = default;
 
@@ -18,23 +24,52 @@ void MatchSession::set_presenter(Presenter presenter) { presenter_ = std::move(p
 
 const quendel::MatchState& MatchSession::state() const { return play_ ? play_->leg() : kNoGame; }
 
-bool MatchSession::offers(const quendel::Dart& dart) const { return !presenting_ && play_ && play_->offers(dart); }
+bool MatchSession::offers(const quendel::Dart& dart) const {
+    return !presenting_ && play_ && !computer_to_throw() && play_->offers(dart);
+}
+
+bool MatchSession::computer_to_throw() const { return play_ && quendel::computer_to_throw(*play_); }
 
 bool MatchSession::throw_dart(const quendel::Dart& dart) {
     if (!offers(dart)) return false;
     return take(play_->throw_dart(dart));
 }
 
+bool MatchSession::throw_computer_dart() {
+    if (presenting_ || !play_) return false;
+    const std::optional<quendel::ComputerThrow> thrown = quendel::computer_throw(*play_);
+    if (!thrown) return false;
+    return take(play_->throw_dart(thrown->dart));
+}
+
 bool MatchSession::change_player() {
-    if (presenting_) return false;
+    if (presenting_ || computer_to_throw()) return false;
     // Before the first match a change of turn is still announced, to no team ("Team #0 is
     // next"), as it always was; there is nothing to keep.
     if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true));
     return take(play_->change_player());
 }
 
+// After an undo the team at the board is the one whose action it took back.
+bool MatchSession::computer_acted_last() const {
+    return play_->settings().is_computer(play_->leg().cur_team);
+}
+
 bool MatchSession::undo() {
-    if (presenting_ || !play_) return false;
+    if (presenting_ || !play_ || !play_->can_undo()) return false;
+    while (undo_one() && computer_acted_last()) {
+    }
+    return true;
+}
+
+bool MatchSession::redo() {
+    if (presenting_ || !play_ || !play_->can_redo()) return false;
+    while (take(play_->redo()) && play_->can_redo() && computer_to_throw()) {
+    }
+    return true;
+}
+
+bool MatchSession::undo_one() {
     std::optional<quendel::Outcome> outcome = play_->undo();
     if (!outcome) return false;
     emit settled();
@@ -44,14 +79,11 @@ bool MatchSession::undo() {
     return true;
 }
 
-bool MatchSession::redo() {
-    if (presenting_ || !play_) return false;
-    return take(play_->redo());
-}
-
 void MatchSession::new_match(const quendel::MatchSettings& settings) {
     if (presenting_) return;
-    play_.emplace(settings);
+    quendel::MatchSettings seeded = settings;
+    if (seeded.has_computer() && seeded.computer_seed == 0) seeded.computer_seed = seed_source_();
+    play_.emplace(seeded);
     key_.clear();
     emit settled();
     const quendel::Outcome opening = play_->opening();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,8 +36,11 @@ public:
     const quendel::MatchPlay* play() const { return play_ ? &*play_ : nullptr; }
     // The leg as it stands; before the first match, a state with no game on.
     const quendel::MatchState& state() const;
-    // Whether the match takes this dart now (false before a match, after the win, mid-presentation).
+    // Whether the match takes this dart from the players now (false before a match, after the
+    // win, mid-presentation, and while the computer is to throw).
     bool offers(const quendel::Dart& dart) const;
+    // It is the turn of a team the computer throws for.
+    bool computer_to_throw() const;
     // The steps undo and redo would take (the Edit menu names them); none before a match.
     bool can_undo() const { return play_ && play_->can_undo(); }
     bool can_redo() const { return play_ && play_->can_redo(); }
@@ -44,14 +48,23 @@ public:
     std::optional<quendel::Action> next_redo() const { return play_ ? play_->next_redo() : std::nullopt; }
 
     // --- the players' actions: false when refused, and nothing changed ---
+    // The board takes no darts and no change of turn from the players while the computer throws.
     bool throw_dart(const quendel::Dart& dart);
     // Before the first match it is shown (the player-change window names no team) and changes nothing.
     bool change_player();
+    // Undo takes back the computer's darts together with the last action of a person before
+    // them, so that a person's mistake can still be put right; redo plays that action again and
+    // the computer's darts after it, the same darts.
     bool undo();
     bool redo();
-    // A new match under these settings; its first leg begins at once. Refused (nothing
-    // changes) while an action is being presented.
+    // The computer's next dart, when it is its turn, entered as any dart is.
+    bool throw_computer_dart();
+    // A new match under these settings; its first leg begins at once. A match with a computer in
+    // it and no seed gets one from the seed source. Refused (nothing changes) while an action is
+    // being presented.
     void new_match(const quendel::MatchSettings& settings);
+    // Where new matches take the computer's seed from (by default std::random_device).
+    void set_seed_source(std::function<std::uint64_t()> source) { seed_source_ = std::move(source); }
     // Takes over a match read back from the saved game, exactly as it stood; shown as the board
     // for its game, then the scoreboard. Refused while an action is being presented.
     void resume(quendel::MatchPlay play, std::string key = {});
@@ -85,6 +98,9 @@ signals:
 private:
     // Settled, presented, told, changed: false (and nothing said) for a refused action.
     bool take(std::optional<quendel::Outcome> outcome);
+    bool undo_one();
+    // The team whose action the next undo (redo) would take back (play again).
+    bool computer_acted_last() const;
     void present(const quendel::Outcome& outcome);
     // One signal a fact, in the facts' order.
     void tell(const quendel::Outcome& outcome);
@@ -92,5 +108,6 @@ private:
     std::optional<quendel::MatchPlay> play_;
     std::string key_;
     Presenter presenter_;
+    std::function<std::uint64_t()> seed_source_;
     bool presenting_ = false;
 };

@@ -1,5 +1,6 @@
 #include "saved_match.h"
 
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -72,6 +73,27 @@ std::optional<SetupChoice> setup_of(const std::optional<std::vector<std::string_
     return SetupChoice{*game, *teams};
 }
 
+// The computer's levels for the four slots, then the match's seed: "computers 0 5 0 0 1234".
+// Written only for a match with a computer in it.
+bool read_computers(const std::vector<std::string_view>& words, MatchSettings& settings) {
+    for (int team = 0; team < kMaxTeams; ++team) {
+        const std::optional<int> level = to_int(words[static_cast<std::size_t>(team)]);
+        if (!level) return false;
+        settings.computer_levels[static_cast<std::size_t>(team)] = *level;
+    }
+    const std::string_view seed = words.back();
+    if (seed.empty() || seed.size() > 20) return false;
+    std::uint64_t value = 0;
+    for (char c : seed) {
+        if (c < '0' || c > '9') return false;
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    settings.computer_seed = value;
+    return settings.has_computer();
+}
+
 // A file of the first version: one game, read as it always was and played again as a match of one leg.
 std::optional<SavedMatch> read_version_1(std::string_view text) {
     QuietScreen quiet;
@@ -141,7 +163,13 @@ std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup, 
         << s.legs_to_win_set << ' ' << s.sets_to_win_match << '\n';
     out << "names";
     for (const std::string& name : s.names) out << ' ' << escape_name(name);
-    out << '\n' << "setup " << game_name(setup.game) << ' ' << setup.teams << '\n';
+    out << '\n';
+    if (s.has_computer()) {
+        out << "computers";
+        for (int level : s.computer_levels) out << ' ' << level;
+        out << ' ' << s.computer_seed << '\n';
+    }
+    out << "setup " << game_name(setup.game) << ' ' << setup.teams << '\n';
     if (!key.empty()) out << "key " << escape_name(key) << '\n';
     const std::vector<Action>& log = match.log();
     out << "done";
@@ -165,6 +193,11 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
 
     const auto settings_line = lines.next("settings");
     const auto names = lines.next("names");
+    std::optional<std::vector<std::string_view>> computers;
+    if (lines.next_is("computers")) {
+        computers = lines.next("computers");
+        if (!computers || computers->size() != kMaxTeams + 1) return std::nullopt;
+    }
     const auto setup_line = lines.next("setup");
     std::string key;
     if (lines.next_is("key")) {
@@ -204,6 +237,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
         if (!name) return std::nullopt;
         settings.names[static_cast<std::size_t>(team)] = std::move(*name);
     }
+    if (computers && !read_computers(*computers, settings)) return std::nullopt;
     if (!settings_in_range(settings)) return std::nullopt;
     const std::optional<SetupChoice> setup = setup_of(setup_line);
     if (!setup) return std::nullopt;

@@ -57,8 +57,14 @@ bool settings_in_range(const MatchSettings& s) {
         for (int other = 0; other < team && team < s.teams; ++other) {
             if (s.names[other] == s.names[team]) return false;
         }
+        const int level = s.computer_levels[team];
+        if (level < kPerson || level > kMaxComputerLevel) return false;
     }
-    return true;
+    // Somebody is at the board.
+    for (int team = 1; team <= s.teams; ++team) {
+        if (!s.is_computer(team)) return true;
+    }
+    return false;
 }
 
 }  // namespace quendel

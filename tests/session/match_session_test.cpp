@@ -250,3 +250,86 @@ TEST(MatchSession, WithNoPresenterTheSignalsStillCome) {
 }
 
 }  // namespace
+
+// --- a computer at the board ---
+
+MatchSettings anna_v_computer(std::uint64_t seed = 0) {
+    MatchSettings settings = settings_of(GameType::Game501, 1, OutRule::Double);
+    settings.names[1] = default_computer_name(6);
+    settings.computer_levels = {kPerson, 6, kPerson, kPerson};
+    settings.computer_seed = seed;
+    return settings;
+}
+
+// Anna's turn of three darts, then the computer's three.
+void round_against_the_computer(MatchSession& session, const Dart& dart) {
+    for (int d = 0; d < 3; ++d) ASSERT_TRUE(session.throw_dart(dart));
+    ASSERT_TRUE(session.computer_to_throw());
+    for (int d = 0; d < 3 && session.computer_to_throw(); ++d) ASSERT_TRUE(session.throw_computer_dart());
+    ASSERT_FALSE(session.computer_to_throw());
+}
+
+TEST(MatchSession, WhileTheComputerThrowsThePlayersAreRefused) {
+    Journal j;
+    j.session.new_match(anna_v_computer(5));
+    EXPECT_FALSE(j.session.throw_computer_dart()) << "Anna's turn";
+    for (int d = 0; d < 3; ++d) ASSERT_TRUE(j.session.throw_dart(Dart::single(20)));
+    ASSERT_TRUE(j.session.computer_to_throw());
+    EXPECT_EQ(j.after([&] {
+        EXPECT_FALSE(j.session.offers(Dart::single(20)));
+        EXPECT_FALSE(j.session.throw_dart(Dart::single(20)));
+        EXPECT_FALSE(j.session.change_player());
+    }),
+              Lines{});
+    const Lines computer = j.after([&] { EXPECT_TRUE(j.session.throw_computer_dart()); });
+    ASSERT_EQ(computer.size(), 4u);
+    EXPECT_EQ(computer[2].rfind("dart 2 ", 0), 0u) << "told as a dart of the computer's team: " << computer[2];
+}
+
+TEST(MatchSession, ANewMatchWithAComputerGetsASeedFromTheSourceUnlessItHasOne) {
+    Journal j;
+    j.session.set_seed_source([] { return std::uint64_t{1234}; });
+    j.session.new_match(anna_v_computer());
+    EXPECT_EQ(j.session.play()->settings().computer_seed, 1234u);
+    j.session.new_match(anna_v_computer(77));
+    EXPECT_EQ(j.session.play()->settings().computer_seed, 77u);
+    j.session.new_match(settings_of(GameType::Game501));
+    EXPECT_EQ(j.session.play()->settings().computer_seed, 0u) << "no computer, no seed";
+}
+
+// Undo during the computer's turn, or just after it, takes back its darts and Anna's last dart;
+// redo plays them all again, the same darts.
+TEST(MatchSession, UndoTakesTheComputersDartsBackWithThePersonsActionBeforeThem) {
+    for (int computer_darts : {1, 3}) {
+        Journal j;
+        j.session.new_match(anna_v_computer(31));
+        round_against_the_computer(j.session, Dart::single(20));
+        for (int d = 0; d < 3; ++d) ASSERT_TRUE(j.session.throw_dart(Dart::single(19)));
+        for (int d = 0; d < computer_darts; ++d) ASSERT_TRUE(j.session.throw_computer_dart());
+        const std::vector<Action> log(j.session.play()->log());
+        const std::size_t done = j.session.play()->done_count();
+
+        const Lines undo = j.after([&] { EXPECT_TRUE(j.session.undo()); });
+        EXPECT_EQ(std::count(undo.begin(), undo.end(), "undone"), computer_darts + 1);
+        EXPECT_EQ(j.session.play()->done_count(), done - computer_darts - 1);
+        EXPECT_EQ(j.session.state().cur_team, 1) << "Anna's third dart is to throw again";
+        EXPECT_EQ(j.session.state().dart_no, 2);
+        EXPECT_FALSE(j.session.computer_to_throw());
+
+        EXPECT_TRUE(j.session.redo());
+        EXPECT_EQ(j.session.play()->log(), log);
+        EXPECT_EQ(j.session.play()->done_count(), done) << "the same darts, all of them";
+    }
+}
+
+TEST(MatchSession, AfterAnUndoAndAnotherDartTheComputerThrowsFromTheSameDraws) {
+    Journal j;
+    j.session.new_match(anna_v_computer(8));
+    for (int d = 0; d < 3; ++d) ASSERT_TRUE(j.session.throw_dart(Dart::single(20)));
+    ASSERT_TRUE(j.session.throw_computer_dart());
+    const Action first = j.session.play()->log().back();
+    ASSERT_TRUE(j.session.undo());
+    ASSERT_TRUE(j.session.throw_dart(Dart::single(20)));  // the same dart as before, typed again
+    ASSERT_TRUE(j.session.throw_computer_dart());
+    EXPECT_EQ(j.session.play()->log().back(), first);
+}

@@ -166,6 +166,40 @@ TEST(SavedMatch, TheMatchKeyIsKeptWhenThereIsOne) {
     EXPECT_FALSE(read_saved_match(misplaced).has_value());
 }
 
+TEST(SavedMatch, TheComputersLevelsAndSeedAreKept) {
+    MatchSettings settings = league_match();
+    settings.computer_levels = {0, 7, 0, 0};
+    settings.computer_seed = 18446744073709551615ULL;  // the largest seed there is
+    MatchPlay original(settings);
+    original.throw_dart(Dart::treble(20));
+    const std::string text = write_saved_match(original, kSetup);
+    std::optional<SavedMatch> read = read_saved_match(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(read->match.settings(), settings);
+    EXPECT_EQ(write_saved_match(second_set(), kSetup).find("\ncomputers "), std::string::npos)
+        << "people only: the file is as it always was";
+
+    const auto replaced = [&](const std::string& line) {
+        std::string bad = text;
+        const std::size_t at = bad.find("\ncomputers ") + 1;
+        bad.replace(at, bad.find('\n', at) - at, line);
+        return bad;
+    };
+    for (const char* bad_line : {
+             "computers 0 10 0 0 5",                     // no such level
+             "computers 0 -1 0 0 5",                     // nor this
+             "computers 3 7 0 0 5",                      // nobody at the board
+             "computers 0 0 0 7 5",                      // the computer's team is not in play
+             "computers 0 7 0 0",                        // the seed missing
+             "computers 0 7 0 0 5 5",                    // a word more
+             "computers 0 7 0 0 -5",                     // a seed is no negative number
+             "computers 0 7 0 0 18446744073709551616",   // nor beyond 64 bits
+             "computers 0 7 0 0 12ab",
+         }) {
+        EXPECT_FALSE(read_saved_match(replaced(bad_line)).has_value()) << bad_line;
+    }
+}
+
 struct BadCase {
     const char* name;
     std::function<std::string(const std::string& good)> make;
