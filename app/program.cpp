@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <QApplication>
+
 #include "after_first_paint.h"
 #include "application_identity.h"
 #include "match_settings/edit_match_settings.h"
@@ -8,6 +10,7 @@
 
 Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Speaker* speaker)
     : window_(session_, notifier, dialogs_, saved_game_path),
+      computer_(session_),
       scoreboard_(session_),
       records_(new MatchRecords(session_, window_, notifier, MatchRecords::database_beside(saved_game_path))),
       own_speaker_(speaker ? nullptr : std::make_unique<quendel::EspeakSpeaker>()),
@@ -36,8 +39,18 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     QObject::connect(menus.export_statistics, &QAction::triggered, records_, &MatchRecords::export_statistics);
     // The match settings are remembered between runs; the dialog stores them on OK only.
     window_.set_match_settings(match_settings_.load());
+    computer_.set_pace(match_settings_.load_computer_pace());
     QObject::connect(&window_, &Varnel::match_settings_requested, &window_, [this] {
-        if (const auto settings = edit_match_settings(&window_, match_settings_)) window_.set_match_settings(*settings);
+        if (const auto settings = edit_match_settings(&window_, match_settings_)) {
+            window_.set_match_settings(*settings);
+            computer_.set_pace(match_settings_.load_computer_pace());
+        }
+    });
+    // The computer waits, as a player would, while the players pull their darts, while a
+    // dialog is open and while the next game is being chosen.
+    computer_.set_held([this] {
+        return window_.timer3()->isActive() || QApplication::activeModalWidget() != nullptr ||
+               window_.choosing_next_game();
     });
 }
 

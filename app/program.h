@@ -5,6 +5,7 @@
 #include "caller.h"
 #include "caller_controls.h"
 #include "common/notifier.h"
+#include "computer_opponent.h"
 #include "dialog_windows.h"
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
@@ -30,6 +31,7 @@ public:
     MatchSession& session() { return session_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
     MatchRecords& records() { return *records_; }
+    ComputerOpponent& computer() { return computer_; }
     Caller& caller() { return caller_; }
     CallerControls& caller_controls() { return *caller_controls_; }
 
@@ -38,6 +40,7 @@ private:
     DialogWindows dialogs_;  // outlives the main window, which drives it
     MatchSession session_;   // the match at the board, shown by the windows below
     Varnel window_;
+    ComputerOpponent computer_;  // throws for the teams the computer plays
     ScoreboardWindowKeeper scoreboard_;
     MatchRecords* records_;  // a child of the main window
     std::unique_ptr<quendel::Speaker> own_speaker_;  // when none is given

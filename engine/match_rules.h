@@ -46,6 +46,10 @@ inline constexpr int kMaxLegsToWinSet = 11;
 inline constexpr int kMaxSetsToWinMatch = 7;
 inline constexpr int kPerson = 0;  // a team slot's computer level when a person throws for it
 inline constexpr int kMaxComputerLevel = 9;
+// The time between the computer's darts at the board, in milliseconds: a pace a person follows.
+inline constexpr int kDefaultComputerPaceMs = 800;
+inline constexpr int kFastestComputerPaceMs = 200;
+inline constexpr int kSlowestComputerPaceMs = 3000;
 
 // What the players choose before a match: the game, the teams and their names, the rules and
 // the match's length. The defaults are the quick game: one leg, straight in and out.

@@ -1,5 +1,7 @@
 #include "scoreboard.h"
 
+#include "match_settings_text.h"
+
 namespace quendel {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr int kCricketNameSize = 14;
 constexpr int kCricketScoreSize = 18;
 constexpr int kCountdownSize = 24;
+// A name longer than this is printed in the Cricket names' size, so that it stays in the box.
+constexpr int kLongestFullSizeName = 9;
 
 // Builds one box's print list with the vocabulary of the print surface.
 class Printer {
@@ -52,6 +56,8 @@ void print_countdown(Printer& p, const MatchState& s) {
         // A team that has a name of its own is shown by it.
         if (s.team_name(t).empty() || s.team_name(t) == default_team_name(t)) {
             p.text("Team").number(t);
+        } else if (name_length(s.team_name(t)) > kLongestFullSizeName) {
+            p.size(kCricketNameSize).text(s.team_name(t)).size(kCountdownSize);
         } else {
             p.text(s.team_name(t));
         }

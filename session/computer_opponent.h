@@ -13,13 +13,9 @@ class MatchSession;
 class ComputerOpponent : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kDefaultPaceMs = 800;
-    static constexpr int kFastestPaceMs = 200;
-    static constexpr int kSlowestPaceMs = 3000;
-
     explicit ComputerOpponent(MatchSession& session, QObject* parent = nullptr);
 
-    // The time between one action and the computer's next dart.
+    // The time between one action and the computer's next dart (kDefaultComputerPaceMs at first).
     void set_pace(int ms);
     int pace() const { return timer_.interval(); }
     void set_held(std::function<bool()> held) { held_ = std::move(held); }

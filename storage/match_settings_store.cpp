@@ -24,6 +24,8 @@ const QString kCricket = QStringLiteral("match/cricket");
 const QString kLegs = QStringLiteral("match/legs_to_win_set");
 const QString kSets = QStringLiteral("match/sets_to_win_match");
 const QString kUsedNames = QStringLiteral("match/used_names");
+const QString kComputerLevels = QStringLiteral("match/computer_level_%1");
+const QString kComputerPace = QStringLiteral("computer/pace_ms");
 
 // Each choice is stored as a word, so that the file reads plainly and a stray number is no value.
 template <typename T>
@@ -92,6 +94,19 @@ public:
         }
     }
 
+    // Each slot a person or the computer at a level; when that leaves nobody at the board among
+    // the teams in play, every team in play is a person.
+    void computer_levels(MatchSettings& s) {
+        for (int t = 0; t < quendel::kMaxTeams; ++t) {
+            s.computer_levels[t] = count(kComputerLevels.arg(t + 1), quendel::kPerson, quendel::kMaxComputerLevel,
+                                         quendel::kPerson);
+        }
+        bool person = false;
+        for (int t = 1; t <= s.teams; ++t) person = person || !s.is_computer(t);
+        if (person) return;
+        for (int t = 0; t < s.teams; ++t) s.computer_levels[t] = fell_back(kComputerLevels.arg(t + 1), quendel::kPerson);
+    }
+
 private:
     // A string value only: a list or anything else stored under the key is no value.
     std::optional<QString> text(const QString& key) const {
@@ -113,6 +128,9 @@ private:
 bool is_default_name(const QString& name) {
     for (int t = 1; t <= quendel::kMaxTeams; ++t) {
         if (name == QString::fromStdString(quendel::default_team_name(t))) return true;
+    }
+    for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) {
+        if (name == QString::fromStdString(quendel::default_computer_name(level))) return true;
     }
     return false;
 }
@@ -143,6 +161,7 @@ MatchSettings MatchSettingsStore::load(QStringList* fell_back) const {
     s.cricket = read.word(kCricket, kCricketWords, defaults.cricket);
     s.legs_to_win_set = read.count(kLegs, 1, quendel::kMaxLegsToWinSet, defaults.legs_to_win_set);
     s.sets_to_win_match = read.count(kSets, 1, quendel::kMaxSetsToWinMatch, defaults.sets_to_win_match);
+    read.computer_levels(s);
     return s;
 }
 
@@ -168,6 +187,19 @@ void MatchSettingsStore::save(const MatchSettings& s) {
     settings->setValue(kLegs, QString::number(s.legs_to_win_set));
     settings->setValue(kSets, QString::number(s.sets_to_win_match));
     settings->setValue(kUsedNames, used);
+    for (int t = 0; t < quendel::kMaxTeams; ++t) {
+        settings->setValue(kComputerLevels.arg(t + 1), QString::number(s.computer_levels[t]));
+    }
+}
+
+int MatchSettingsStore::load_computer_pace(QStringList* fell_back) const {
+    const auto settings = open_settings(ini_file_);
+    return Reader(*settings, fell_back).count(kComputerPace, quendel::kFastestComputerPaceMs,
+                                              quendel::kSlowestComputerPaceMs, quendel::kDefaultComputerPaceMs);
+}
+
+void MatchSettingsStore::save_computer_pace(int ms) {
+    open_settings(ini_file_)->setValue(kComputerPace, QString::number(ms));
 }
 
 QStringList MatchSettingsStore::used_names() const {

@@ -25,6 +25,10 @@ public:
     // before (unless they are the default "Team N").
     void save(const quendel::MatchSettings& settings);
 
+    // The time between the computer's darts in milliseconds, checked as the settings are; the default when none was stored.
+    int load_computer_pace(QStringList* fell_back = nullptr) const;
+    void save_computer_pace(int ms);
+
     // The names used before, most recent first, at most kMaxUsedNames, each one valid and none
     // twice (ignoring case), for the completions of the name fields.
     QStringList used_names() const;

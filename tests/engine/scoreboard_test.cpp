@@ -108,6 +108,17 @@ TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
     EXPECT_EQ(text_of(board.display), "           501SCORETeam 1  501 Team 2  501 Team 3  501 Team 4  17 ");
 }
 
+// A name that would run out of the box is printed smaller; the score keeps its size and column.
+TEST(Scoreboard, ALongNameIsPrintedSmallerThanTheScores) {
+    MatchState s = started(k501, 2);
+    s.team1_name = "Anna";
+    s.team2_name = "Computer (level 7)";
+    const std::vector<PrintList> lines = lines_of(render_scoreboard(s).display);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[4], (PrintList{text("Anna"), tab(10), number(501)}));
+    EXPECT_EQ(lines[6], (PrintList{size(14), text("Computer (level 7)"), size(24), tab(10), number(501)}));
+}
+
 TEST(Scoreboard, StatusBoxes) {
     MatchState s = started(kCricket, 2);
     s.cur_team = 2;

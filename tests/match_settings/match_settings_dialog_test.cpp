@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,13 +223,14 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
     // Tab from the top walks every control that takes input once, in reading order.
     control<QRadioButton>(dialog, "five_0_1")->setFocus(Qt::TabFocusReason);
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         press(Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(walked, (QStringList{"five_0_1", "two_play_1", "team_name_0", "team_name_1", "team_name_2", "in_rule",
-                                   "out_rule", "legs_to_win_set", "sets_to_win_match", "ok", "cancel", "five_0_1"}))
-        << "disabled fields are skipped";
+    EXPECT_EQ(walked, (QStringList{"five_0_1", "two_play_1", "team_name_0", "team_name_1", "team_name_2",
+                                   "team_player_0", "team_player_1", "team_player_2", "in_rule", "out_rule",
+                                   "legs_to_win_set", "sets_to_win_match", "ok", "cancel", "five_0_1"}))
+        << "disabled fields are skipped (the pace, with no computer chosen)";
 }
 
 // Names, double out and first to 2 legs set without the mouse, then Return for OK.
@@ -335,11 +337,51 @@ TEST(MatchSettingsDialog, EditingStoresOnOkOnly) {
     EXPECT_EQ(store.used_names(), (QStringList{"Cy", "Ben", "Anna"}));
 }
 
+QComboBox* player(const QWidget& d, int t) { return control<QComboBox>(d, QStringLiteral("team_player_%1").arg(t)); }
+
+TEST(MatchSettingsDialog, AComputerSlotTakesItsDefaultNameAndSomebodyStaysAtTheBoard) {
+    MatchSettings anna;
+    anna.names = {"Anna", "Team 2", "Team 3", "Team 4"};
+    MatchSettingsDialog dialog(anna, {});
+    show_active(dialog);
+    QDoubleSpinBox* pace = control<QDoubleSpinBox>(dialog, "computer_pace");
+    EXPECT_FALSE(pace->isEnabled()) << "no computer, no pace";
+
+    player(dialog, 1)->setCurrentIndex(5);
+    EXPECT_EQ(name_field(dialog, 1)->text(), "Computer (level 5)");
+    player(dialog, 1)->setCurrentIndex(7);
+    EXPECT_EQ(name_field(dialog, 1)->text(), "Computer (level 7)") << "a name nobody chose follows the level";
+    player(dialog, 0)->setCurrentIndex(2);
+    EXPECT_EQ(name_field(dialog, 0)->text(), "Anna") << "a chosen name stays";
+    EXPECT_EQ(control<QLabel>(dialog, "players_problem")->text(), "At least one team must be a person");
+    EXPECT_FALSE(ok(dialog)->isEnabled());
+    choose_teams(dialog, 3);
+    EXPECT_TRUE(ok(dialog)->isEnabled()) << "team 3 is a person";
+    choose_teams(dialog, 2);
+    player(dialog, 0)->setCurrentIndex(0);
+    EXPECT_TRUE(ok(dialog)->isEnabled());
+    EXPECT_TRUE(control<QLabel>(dialog, "players_problem")->text().isEmpty());
+    EXPECT_TRUE(pace->isEnabled());
+
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pace);
+    press(Qt::Key_Up);  // 0.8 s to 0.9 s a dart
+    press(Qt::Key_Return);
+    ASSERT_TRUE(dialog.chosen());
+    EXPECT_EQ(dialog.chosen()->computer_levels, (std::array<int, 4>{0, 7, 0, 0}));
+    EXPECT_EQ(dialog.chosen()->names[1], "Computer (level 7)");
+    EXPECT_EQ(dialog.computer_pace_ms(), 900);
+
+    player(dialog, 1)->setCurrentIndex(0);
+    EXPECT_EQ(name_field(dialog, 1)->text(), "Team 2") << "back to a person, back to the slot's name";
+}
+
 // Every word on the dialog fits its control, with the longest refusal on view.
 TEST(MatchSettingsDialog, NothingIsCutOff) {
     MatchSettings four = league_match();
     four.teams = 4;
     four.names = {"Maximilian Wolfgang-Ross", "Ben", "Cy", "Dee"};
+    four.computer_levels = {0, 9, 9, 9};  // everything enabled, the longest choice on view
     MatchSettingsDialog dialog(four, {});
     name_field(dialog, 3)->setText("Ben");
     show_active(dialog);

@@ -68,6 +68,27 @@ TEST_F(MatchSettingsStoreTest, WhatIsSavedComesBackInANewStore) {
     }
 }
 
+TEST_F(MatchSettingsStoreTest, TheComputersAndTheirPaceComeBack) {
+    MatchSettings s = league_match();
+    s.computer_levels = {0, 3, 9, 0};
+    s.names[1] = quendel::default_computer_name(3);
+    MatchSettingsStore(file()).save(s);
+    MatchSettingsStore(file()).save_computer_pace(1500);
+    QStringList fell_back;
+    const MatchSettingsStore store(file());
+    EXPECT_EQ(store.load(&fell_back), s);
+    EXPECT_EQ(store.load_computer_pace(&fell_back), 1500);
+    EXPECT_TRUE(fell_back.isEmpty()) << fell_back.join(", ").toStdString();
+    EXPECT_FALSE(store.used_names().contains("Computer (level 3)")) << "a default name is no name used before";
+
+    for (const char* pace : {"100", "5000", "fast", ""}) {
+        write_file(QByteArray("[computer]\npace_ms=") + pace + "\n");
+        QStringList pace_fell_back;
+        EXPECT_EQ(MatchSettingsStore(file()).load_computer_pace(&pace_fell_back), quendel::kDefaultComputerPaceMs) << pace;
+        EXPECT_EQ(pace_fell_back, QStringList{"computer/pace_ms"}) << pace;
+    }
+}
+
 TEST_F(MatchSettingsStoreTest, NamesAreSavedTrimmed) {
     MatchSettings s;
     s.names = {"  Anna ", "Ben\t", "Team 3", "Team 4"};
@@ -87,7 +108,8 @@ TEST_F(MatchSettingsStoreTest, SavingLeavesTheOtherSettingsAlone) {
 TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
     const QByteArray good =
         "[match]\ngame=501\nteams=3\nname_1=Anna\nname_2=Ben\nname_3=Cy\nname_4=Dee\nin_rule=double\n"
-        "out_rule=master\ncricket=cut-throat\nlegs_to_win_set=3\nsets_to_win_match=2\n";
+        "out_rule=master\ncricket=cut-throat\nlegs_to_win_set=3\nsets_to_win_match=2\n"
+        "computer_level_1=0\ncomputer_level_2=4\ncomputer_level_3=0\ncomputer_level_4=9\n";
     MatchSettings stored;
     stored.game = GameType::Game501;
     stored.teams = 3;
@@ -97,6 +119,7 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
     stored.cricket = CricketVariant::CutThroat;
     stored.legs_to_win_set = 3;
     stored.sets_to_win_match = 2;
+    stored.computer_levels = {0, 4, 0, 9};
 
     struct Case {
         const char* line;  // replaces the stored line of that key
@@ -133,6 +156,11 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
              s.names[0] = "Ben";
              s.names[1] = "Team 2";
          }},
+        {"computer_level_2=10", "computer_level_2", [](MatchSettings& s) { s.computer_levels[1] = 0; }},
+        {"computer_level_2=-1", "computer_level_2", [](MatchSettings& s) { s.computer_levels[1] = 0; }},
+        {"computer_level_2=strong", "computer_level_2", [](MatchSettings& s) { s.computer_levels[1] = 0; }},
+        {"computer_level_1=3\ncomputer_level_3=2", "computer_level_1,computer_level_2,computer_level_3",
+         [](MatchSettings& s) { s.computer_levels = {0, 0, 0, 9}; }},  // nobody left at the board
         {"name_1=Team 2\nname_2=team 2", "name_2,name_1,name_3", [](MatchSettings& s) {  // the default clashes too
              s.names = {"Team 1", "Team 2", "Team 3", "Dee"};
          }},

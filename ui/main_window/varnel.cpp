@@ -188,6 +188,8 @@ void Varnel::show_setup() {
     leave_setup_key_->setEnabled(true);
 }
 
+bool Varnel::choosing_next_game() const { return !setup_.input_val->isHidden(); }
+
 void Varnel::hide_setup() {
     setup_.hide();
     continue_key_->setEnabled(false);

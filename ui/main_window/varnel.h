@@ -52,6 +52,8 @@ public:
     void start_match(const quendel::MatchSettings& settings);
     // Takes new match settings: the setup panels choose their game and teams, and say the match.
     void set_match_settings(const quendel::MatchSettings& settings);
+    // The setup panels are on view: the players are choosing the next game.
+    bool choosing_next_game() const;
     // Returns once the game is on disk as it stands (it is written off the board's thread).
     void wait_for_saved_game();
 

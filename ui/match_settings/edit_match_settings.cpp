@@ -4,7 +4,10 @@
 #include "match_settings_store.h"
 
 std::optional<quendel::MatchSettings> edit_match_settings(QWidget* parent, MatchSettingsStore& store) {
-    auto chosen = MatchSettingsDialog::ask(parent, store.load(), store.used_names());
-    if (chosen) store.save(*chosen);
+    int pace_ms = store.load_computer_pace();
+    auto chosen = MatchSettingsDialog::ask(parent, store.load(), store.used_names(), &pace_ms);
+    if (!chosen) return chosen;
+    store.save(*chosen);
+    store.save_computer_pace(pace_ms);
     return chosen;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,9 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "match_settings_text.h"
 
@@ -68,7 +72,8 @@ QLabel* buddy_label(const QString& text, QWidget* buddy, const QString& object_n
 
 }  // namespace
 
-MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QStringList& used_names, QWidget* parent)
+MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QStringList& used_names, QWidget* parent,
+                                         int computer_pace_ms)
     : QDialog(parent) {
     setObjectName(QStringLiteral("MatchSettings"));
     setWindowTitle(QStringLiteral("Match Settings"));
@@ -78,6 +83,7 @@ MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QSt
     build_names(current, used_names);
     build_rules(current);
     build_length(current);
+    build_pace(computer_pace_ms);
 
     auto* buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons",
                           QStringLiteral("OK or Cancel"));
@@ -169,15 +175,60 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
         palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
         problem->setPalette(palette);
 
+        QStringList players{QStringLiteral("Person")};
+        for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) players << QStringLiteral("Computer, level %1").arg(level);
+        auto* player = choice(QStringLiteral("team_player_%1").arg(t).toLatin1().constData(),
+                              QStringLiteral("Who throws for team %1").arg(t + 1), players,
+                              std::clamp(current.computer_levels[t], quendel::kPerson, quendel::kMaxComputerLevel));
+        connect(player, &QComboBox::currentIndexChanged, this, [this, t] { follow_player_choice(t); });
+
         grid->addWidget(buddy_label(QStringLiteral("Team &%1:").arg(t + 1), field, QStringLiteral("team_name_label_%1").arg(t)),
                         t, 0);
         grid->addWidget(field, t, 1);
-        grid->addWidget(problem, t, 2);
+        grid->addWidget(player, t, 2);
+        grid->addWidget(problem, t, 3);
         names_[t] = field;
         problems_[t] = problem;
+        players_[t] = player;
     }
+    players_problem_ = new QLabel(box);
+    players_problem_->setObjectName(QStringLiteral("players_problem"));
+    players_problem_->setAccessibleName(QStringLiteral("Problem with who throws"));
+    players_problem_->setPalette(problems_[0]->palette());
+    grid->addWidget(players_problem_, quendel::kMaxTeams, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 }
+
+void MatchSettingsDialog::follow_player_choice(int slot) {
+    const std::string name = quendel::trimmed_name(names_[slot]->text().toStdString());
+    bool chosen_by_nobody = name == quendel::default_team_name(slot + 1);
+    for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) {
+        chosen_by_nobody = chosen_by_nobody || name == quendel::default_computer_name(level);
+    }
+    if (chosen_by_nobody) {
+        const int level = players_[slot]->currentIndex();
+        names_[slot]->setText(QString::fromStdString(level == quendel::kPerson ? quendel::default_team_name(slot + 1)
+                                                                               : quendel::default_computer_name(level)));
+    }
+    refresh();
+}
+
+void MatchSettingsDialog::build_pace(int computer_pace_ms) {
+    auto* box = findChild<QGroupBox*>(QStringLiteral("names_group"));
+    pace_ = named(new QDoubleSpinBox, "computer_pace", QStringLiteral("The computer's pace, seconds a dart"));
+    pace_->setDecimals(1);
+    pace_->setSingleStep(0.1);
+    pace_->setRange(quendel::kFastestComputerPaceMs / 1000.0, quendel::kSlowestComputerPaceMs / 1000.0);
+    pace_->setSuffix(QStringLiteral(" s a dart"));
+    pace_->setValue(std::clamp(computer_pace_ms, quendel::kFastestComputerPaceMs, quendel::kSlowestComputerPaceMs) / 1000.0);
+    auto* row = new QHBoxLayout;
+    row->addWidget(buddy_label(QStringLiteral("The computer's &pace:"), pace_, QStringLiteral("computer_pace_label")));
+    row->addWidget(pace_);
+    row->addStretch();
+    static_cast<QGridLayout*>(box->layout())->addLayout(row, quendel::kMaxTeams + 1, 0, 1, 4);
+}
+
+int MatchSettingsDialog::computer_pace_ms() const { return static_cast<int>(std::lround(pace_->value() * 1000.0)); }
 
 void MatchSettingsDialog::build_rules(const MatchSettings& current) {
     auto* box = named(new QGroupBox(QStringLiteral("Rules"), this), "rules_group", QStringLiteral("Rules"));
@@ -207,13 +258,15 @@ void MatchSettingsDialog::build_length(const MatchSettings& current) {
                  sets_);
 }
 
-// Top to bottom, left to right: the game, the teams, the names, the rules, the length, OK, Cancel.
+// Top to bottom, left to right: the game, the teams, the names, who throws for each team, the
+// computer's pace, the rules, the length, OK, Cancel.
 void MatchSettingsDialog::set_tab_order() {
     QList<QWidget*> order;
     for (QAbstractButton* b : game_->buttons()) order << b;
     for (QAbstractButton* b : teams_->buttons()) order << b;
     for (QLineEdit* field : names_) order << field;
-    order << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << ok_ << cancel_;
+    for (QComboBox* player : players_) order << player;
+    order << pace_ << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << ok_ << cancel_;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -230,7 +283,15 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     s.cricket = CricketVariant(cricket_->currentIndex());
     s.legs_to_win_set = legs_->value();
     s.sets_to_win_match = sets_->value();
+    for (int t = 0; t < quendel::kMaxTeams; ++t) s.computer_levels[t] = players_[t]->currentIndex();
     return s;
+}
+
+bool MatchSettingsDialog::somebody_at_the_board() const {
+    for (int t = 0; t < teams_->checkedId(); ++t) {
+        if (players_[t]->currentIndex() == quendel::kPerson) return true;
+    }
+    return false;
 }
 
 bool MatchSettingsDialog::names_ok() const {
@@ -254,22 +315,30 @@ void MatchSettingsDialog::refresh() {
     const auto problems = quendel::name_problems(names, teams);
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         names_[t]->setEnabled(t < teams);
+        players_[t]->setEnabled(t < teams);
         const QString problem = QString::fromStdString(problems[t]);
         problems_[t]->setText(problem);
         names_[t]->setAccessibleDescription(problem);
     }
-    ok_->setEnabled(names_ok());
+    const bool somebody = somebody_at_the_board();
+    players_problem_->setText(somebody ? QString() : QStringLiteral("At least one team must be a person"));
+    bool computer = false;
+    for (int t = 0; t < teams; ++t) computer = computer || players_[t]->currentIndex() != quendel::kPerson;
+    pace_->setEnabled(computer);
+    ok_->setEnabled(names_ok() && somebody);
 }
 
 void MatchSettingsDialog::accept() {
-    if (!names_ok()) return;  // OK is disabled then; a stray accept changes nothing
+    if (!names_ok() || !somebody_at_the_board()) return;  // OK is disabled then; a stray accept changes nothing
     chosen_ = shown_settings();
     QDialog::accept();
 }
 
 std::optional<MatchSettings> MatchSettingsDialog::ask(QWidget* parent, const MatchSettings& current,
-                                                      const QStringList& used_names) {
-    MatchSettingsDialog dialog(current, used_names, parent);
+                                                      const QStringList& used_names, int* computer_pace_ms) {
+    MatchSettingsDialog dialog(current, used_names, parent,
+                               computer_pace_ms ? *computer_pace_ms : quendel::kDefaultComputerPaceMs);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (computer_pace_ms) *computer_pace_ms = dialog.computer_pace_ms();
     return dialog.chosen();
 }
