@@ -581,6 +581,28 @@ else
     fail "the program starts for a league match"
 fi
 
+# ---------------------------------------------------------------- against the computer
+# Anna against the computer at level 9, its darts 0.2 s apart. After Anna's visit the computer
+# waits for the player-change window to go, throws its three darts, and the turn comes back.
+mkdir -p "$XDG_CONFIG_HOME/quendel.org"
+printf '[match]\ngame=301\nteams=2\nname_1=Anna\nname_2=Computer (level 9)\ncomputer_level_2=9\n[computer]\npace_ms=200\n' \
+    >"$XDG_CONFIG_HOME/quendel.org/quendel.conf"
+rm -f "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)"
+if start_at_the_board; then
+    click_continue
+    give_focus "$main"
+    for dart in t20 t20 t20; do type_dart "$dart"; done
+    check "Anna's visit passes the turn to the computer" turn_passed
+    before_computer=$(scoreboard_print)
+    check "the computer throws its visit, and the turn comes back to Anna" turn_passed
+    check "the computer's darts are on the scoreboard" test "$(scoreboard_print)" != "$before_computer"
+    "$send_close_request" "$main"
+    wait_until 30 app_ended && exit_status >/dev/null
+    rm -rf "${XDG_CONFIG_HOME:?}"/*
+else
+    fail "the program starts for a match against the computer"
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "# program output:"; sed 's/^/# /' "$work/app.log"
     echo "$failures check(s) failed"
