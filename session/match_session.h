@@ -99,7 +99,7 @@ private:
     // Settled, presented, told, changed: false (and nothing said) for a refused action.
     bool take(std::optional<quendel::Outcome> outcome);
     bool undo_one();
-    // The team whose action the next undo (redo) would take back (play again).
+    // Just after an undo: whether the action it took back was the computer's.
     bool computer_acted_last() const;
     void present(const quendel::Outcome& outcome);
     // One signal a fact, in the facts' order.
