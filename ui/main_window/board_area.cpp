@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
+#include <cmath>
 #include <utility>
 
 #include "artwork.h"
@@ -19,7 +21,34 @@ const QColor kFlashEdge(255, 255, 255);
 struct FlashPicture {
     QPixmap pixmap;
     QRect place;  // in the board's logical pixels
+    QRegion area;  // the logical pixels it touches: all that a flash needs painted again
 };
+
+// Every logical pixel under a pixel of the picture that is not wholly transparent, a rectangle
+// per run of them along a row (the bands QRegion::setRects takes). The ring of a miss is a
+// region round the board, not the square that holds it, so its flash repaints neither the
+// middle of the board nor the targets on it.
+QRegion touched_area(const QPixmap& pixmap, const QPoint& origin) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = pixmap.devicePixelRatio();
+    const auto logical = [ratio](int device, bool up) {
+        return static_cast<int>(up ? std::ceil(device / ratio) : std::floor(device / ratio));
+    };
+    QRegion area;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) != 0) ++x;
+            const QRect device_run(start, y, x - start, 1);
+            const QRect run(QPoint(logical(device_run.left(), false), logical(device_run.top(), false)),
+                            QPoint(logical(device_run.right() + 1, true) - 1, logical(device_run.bottom() + 1, true) - 1));
+            area += run.translated(origin);
+        }
+    }
+    return area;
+}
 
 const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     static QHash<int, FlashPicture> known;
@@ -43,7 +72,7 @@ const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     painter.fillPath(region, kFlashFill);
     painter.strokePath(region, QPen(kFlashEdge, 1.5));
     painter.end();
-    return *known.insert(key, {pixmap, place});
+    return *known.insert(key, {pixmap, place, touched_area(pixmap, place.topLeft())});
 }
 
 }  // namespace
@@ -77,13 +106,13 @@ void BoardArea::paintEvent(QPaintEvent*) {
 void BoardArea::flash(const quendel::Dart& dart) {
     end_flash();
     flashing_ = dart;
-    update(flash_picture(dart, devicePixelRatioF()).place);
+    update(flash_picture(dart, devicePixelRatioF()).area);
     flash_timer_.start();
 }
 
 void BoardArea::end_flash() {
     if (!flashing_) return;
-    update(flash_picture(*flashing_, devicePixelRatioF()).place);
+    update(flash_picture(*flashing_, devicePixelRatioF()).area);
     flashing_.reset();
 }
 
