@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "artwork.h"
 #include "main_window/board_darts.h"
@@ -24,26 +26,35 @@ struct FlashPicture {
     QRegion area;  // the logical pixels it touches: all that a flash needs painted again
 };
 
-// Every logical pixel under a pixel of the picture that is not wholly transparent, a rectangle
-// per run of them along a row (the bands QRegion::setRects takes). The ring of a miss is a
-// region round the board, not the square that holds it, so its flash repaints neither the
-// middle of the board nor the targets on it.
+// The logical pixels under every pixel of the picture that is not wholly transparent, taken in
+// bands of rows: a rectangle per run of columns touched anywhere in the band. The ring of a
+// miss is then a few dozen rectangles round the board, not the square that holds it, so its
+// flash repaints neither the middle of the board nor the targets there; finer bands would cost
+// more in working out the region than they save in painting.
 QRegion touched_area(const QPixmap& pixmap, const QPoint& origin) {
+    constexpr int kBand = 16;  // device rows
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = pixmap.devicePixelRatio();
     const auto logical = [ratio](int device, bool up) {
         return static_cast<int>(up ? std::ceil(device / ratio) : std::floor(device / ratio));
     };
     QRegion area;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    std::vector<bool> touched(static_cast<std::size_t>(image.width()));
+    for (int top = 0; top < image.height(); top += kBand) {
+        const int bottom = std::min(top + kBand, image.height());  // past the band's last row
+        std::fill(touched.begin(), touched.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) != 0) touched[static_cast<std::size_t>(x)] = true;
+            }
+        }
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) == 0) continue;
+            if (!touched[static_cast<std::size_t>(x)]) continue;
             const int start = x;
-            while (x < image.width() && qAlpha(row[x]) != 0) ++x;
-            const QRect device_run(start, y, x - start, 1);
-            const QRect run(QPoint(logical(device_run.left(), false), logical(device_run.top(), false)),
-                            QPoint(logical(device_run.right() + 1, true) - 1, logical(device_run.bottom() + 1, true) - 1));
+            while (x < image.width() && touched[static_cast<std::size_t>(x)]) ++x;
+            const QRect run(QPoint(logical(start, false), logical(top, false)),
+                            QPoint(logical(x, true) - 1, logical(bottom, true) - 1));
             area += run.translated(origin);
         }
     }
