@@ -1,7 +1,8 @@
 // Times one dart in-process on the offscreen platform: from the click on a target until the
 // handler has returned and the scoreboard boxes have been repainted; then the same with the
 // scoreboard window open at full-HD size, whose changed parts are painted as well. Also times one
-// scoreboard redraw alone, and reads the peak resident set size after 1,000 and after 100,000 darts.
+// scoreboard redraw alone; one long match of misses, timed at its start, middle and end, with the
+// memory it holds; and reads the peak resident set size after 1,000 and after 100,000 darts.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -10,15 +11,20 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "board_geometry.h"
 #include "first_paint_exit.h"
 #include "main_window/layout.h"
 #include "program.h"
 #include "quiet_notifier.h"
+#include "match_session.h"
 #include "scoreboard_window/scoreboard_window.h"
 
 namespace {
@@ -91,6 +97,32 @@ struct Bench {
         return micros;
     }
 
+    // Misses thrown into one game that never ends (a click on the board's number ring), the turn
+    // passing every third dart, as one long match of legs and sets grows.
+    std::vector<double> misses(const char* option, int count) {
+        std::vector<double> micros;
+        micros.reserve(count);
+        start_game(option, 0);
+        const double radians = 100 * std::numbers::pi / 180.0;
+        const QPoint number_ring(static_cast<int>(board::kCentre + board::kRadii.numbers * std::sin(radians)),
+                                 static_cast<int>(board::kCentre - board::kRadii.numbers * std::cos(radians)));
+        QWidget* board_area = window.centralWidget();
+        QElapsedTimer clock;
+        for (int i = 0; i < count; ++i) {
+            clock.start();
+            QTest::mouseClick(board_area, Qt::LeftButton, {}, number_ring);
+            repaint_scoreboard();
+            micros.push_back(clock.nsecsElapsed() / 1000.0);
+            QCoreApplication::processEvents();
+        }
+        if (static_cast<int>(window.session().play()->done_count()) != count) {
+            std::fprintf(stderr, "dart_bench: the long match took %zu of %d misses\n",
+                         window.session().play()->done_count(), count);
+            std::exit(1);
+        }
+        return micros;
+    }
+
     std::vector<double> redraws(int count) {
         std::vector<double> micros;
         QElapsedTimer clock;
@@ -112,6 +144,34 @@ void report(const char* what, std::vector<double> micros) {
                 100.0 * p99_ms / 16.7);
 }
 
+// The resident set size now, in KiB (VmRSS).
+long rss_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+double median_ms(const std::vector<double>& micros, int from, int to) {
+    to = std::min<int>(to, static_cast<int>(micros.size()));
+    std::vector<double> part(micros.begin() + std::min(from, to), micros.begin() + to);
+    if (part.empty()) return 0.0;
+    std::sort(part.begin(), part.end());
+    return part[part.size() / 2] / 1000.0;
+}
+
+void report_long_match(const char* what, const std::vector<double>& micros) {
+    std::printf("| %-30s | %11.3f | %11.3f | %12.3f |\n", what, median_ms(micros, 0, 100), median_ms(micros, 1000, 2000),
+                median_ms(micros, 9000, 10000));
+}
+
 // Darts of every game in turn, as in a long evening at the board.
 void mixed_darts(Bench& bench, int count) {
     static const char* const kGames[] = {"cricket_choice", "three_0_1", "five_0_1"};
@@ -120,7 +180,7 @@ void mixed_darts(Bench& bench, int count) {
 
 }  // namespace
 
-// dart_bench [darts per game type]   the timing table
+// dart_bench [darts per game type [darts of the long match]]   the timing tables
 // dart_bench --memory                peak resident set size after 1,000, 10,000 and 100,000 darts
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -130,6 +190,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir.path());
     const bool memory_mode = argc > 1 && std::string(argv[1]) == "--memory";
     const int darts_per_game = !memory_mode && argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int long_match = !memory_mode && argc > 2 ? std::atoi(argv[2]) : 10000;
     QuietNotifier notifier;
     notifier.answer = false;
     QTemporaryDir data_folder;  // the game is saved after every dart, as in play
@@ -161,6 +222,12 @@ int main(int argc, char** argv) {
     bench.start_game("five_0_1", 2);
     report("draw_scoreboard, 501", bench.redraws(darts_per_game));
 
+    // The long match, first with the scoreboard window closed; its memory is read at its end.
+    const long rss_before_long_match = rss_kib();
+    const std::vector<double> long_closed = bench.misses("three_0_1", long_match);
+    const long rss_after_long_match = rss_kib();
+    const std::size_t history_bytes = window.session().play()->history_bytes();
+
     program.scoreboard().open();
     bench.scoreboard_window = program.scoreboard().window();
     bench.scoreboard_window->resize(1920, 1080);
@@ -169,5 +236,14 @@ int main(int argc, char** argv) {
     report("one dart + scoreboard, Cricket", bench.darts("cricket_choice", darts_per_game));
     report("one dart + scoreboard, 301", bench.darts("three_0_1", darts_per_game));
     report("one dart + scoreboard, 501", bench.darts("five_0_1", darts_per_game));
+    const std::vector<double> long_open = bench.misses("three_0_1", long_match);
+
+    std::printf("\n| %-30s | %11s | %11s | %12s |\n", "one 301 game of misses, median", "darts 1-100",
+                "1,000-2,000", "9,000-10,000");
+    std::printf("|--------------------------------|-------------|-------------|--------------|\n");
+    report_long_match("one dart, ms", long_closed);
+    report_long_match("one dart + scoreboard, ms", long_open);
+    std::printf("\nafter %d darts of one match: undo history %.2f MiB; resident %.1f MiB (%.1f MiB before it)\n",
+                long_match, history_bytes / 1048576.0, rss_after_long_match / 1024.0, rss_before_long_match / 1024.0);
     return 0;
 }

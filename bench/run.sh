@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quendel and the benchmarks in Release and prints the tables: start-up and memory
 # beside the bare baseline window (offscreen and under Xvfb), then the in-process dart timings
-# and the memory after 1,000 and 100,000 darts; then the computer's levels, calibrated, and the
+# (one long game of misses among them) and the memory after 1,000 and 100,000 darts; then the computer's levels, calibrated, and the
 # match records at 10,000 matches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +23,7 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo
 build-bench/bench/bench_report --runs "$RUNS" --display ":$display"
 echo
-build-bench/bench/dart_bench "${DARTS:-2000}"
+build-bench/bench/dart_bench "${DARTS:-2000}" "${LONG_MATCH:-10000}"
 echo
 build-bench/bench/dart_bench --memory
 echo

@@ -34,6 +34,8 @@ public:
     // has no line break at its end.
     std::optional<std::vector<std::string_view>> next(std::string_view key);
     bool at_end() const { return at_ == text_.size(); }
+    // What follows the lines read so far.
+    std::string_view rest() const { return text_.substr(at_); }
     // Whether the next line begins with the word `key` (an optional line may be left out).
     bool next_is(std::string_view key) const;
 

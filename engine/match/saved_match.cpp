@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "saved_journal.h"
 #include "saved_text.h"
 #include "team_names.h"
 
@@ -211,7 +212,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     const auto undone = lines.next("undone");
     const auto figures = lines.next("figures");
     const auto end = lines.next("end");
-    if (!settings_line || !names || !done || !undone || !figures || !end || !end->empty() || !lines.at_end()) {
+    if (!settings_line || !names || !done || !undone || !figures || !end || !end->empty()) {
         return std::nullopt;
     }
 
@@ -255,6 +256,8 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
         stated.push_back(*figure);
     }
     if (stated != figures_of(*match)) return std::nullopt;
+    // The actions since the whole text was written.
+    if (!replay_journal(lines.rest(), *match)) return std::nullopt;
     return SavedMatch{std::move(*match), *setup, std::move(key)};
 }
 

@@ -310,8 +310,17 @@ start_at_the_board() {
     return 0
 }
 
-# The darts the saved game holds, as the program wrote them after the last action.
-saved_darts() { sed -n 's/^done *//p' "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
+# The darts the saved game holds, as the program wrote them after the last action: the actions
+# done in the whole text, then its journal's lines played on them (do, undo, redo).
+saved_darts() {
+    awk '/^done/ { for (i = 2; i <= NF; i++) log_[i - 1] = $i; done_ = NF - 1 }
+         /^undone/ { for (i = 2; i <= NF; i++) log_[done_ + i - 1] = $i }
+         /^do / { log_[++done_] = $2 }
+         /^undo$/ { done_-- }
+         /^redo$/ { done_++ }
+         END { for (i = 1; i <= done_; i++) printf "%s%s", (i > 1 ? " " : ""), log_[i]; print "" }' \
+        "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null
+}
 saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
 # A picture of the main window's client area.
 picture_of_board() {

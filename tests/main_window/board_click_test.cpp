@@ -1,8 +1,10 @@
 // The drawn board as a target: the dart under every point, clicks beside the targets, a miss,
 // and the flash of the last dart.
+#include <QBackingStore>
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -200,3 +202,40 @@ TEST_F(BoardClickTest, TheLastDartFlashesOnTheBoardForAMoment) {
 }
 
 }  // namespace
+
+// A flash repaints only the pixels it lights: what stands on the screen, lit and after, is the
+// board drawn whole, targets and all.
+TEST_F(BoardClickTest, WhatAFlashRepaintsLeavesTheBoardOnScreenAsDrawnWhole) {
+    start("three_0_1", 2);
+    const auto on_screen_is_drawn_whole = [&](const std::string& when) {
+        QCoreApplication::processEvents();
+        board()->repaint(QRect(0, 0, 1, 1));  // paints what is waiting to be painted
+        auto* screen = dynamic_cast<QImage*>(window->backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint at = board()->mapTo(window, QPoint(0, 0)) * ratio;
+        const QImage drawn = board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            screen->copy(QRect(at, drawn.size())).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == drawn) << when;
+    };
+    on_screen_is_drawn_whole("before a dart");
+    const struct {
+        const char* name;
+        std::function<void()> throw_it;
+    } darts[] = {
+        {"a miss", [&] { click_board(polar(board::kRadii.numbers, 100)); }},
+        {"a single", [&] { hit(20, 0); }},
+        {"a treble", [&] { hit(19, 2); }},
+        {"a double", [&] { hit(5, 1); }},
+        {"the bull", [&] { click("bull"); }},
+        {"a miss after the bull", [&] { click_board(polar(board::kRadii.numbers, 200)); }},
+    };
+    for (const auto& dart : darts) {
+        dart.throw_it();
+        ASSERT_TRUE(board()->flashing()) << dart.name;
+        on_screen_is_drawn_whole(std::string(dart.name) + ", lit");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !board()->flashing(); }, 5000));
+    on_screen_is_drawn_whole("after the flash");
+}

@@ -268,6 +268,75 @@ TEST_F(SavedGame, AFileSpoiledAfterTheStartIsSaidSoAndTheGameGoesOn) {
     EXPECT_FALSE(resume()->isEnabled());
 }
 
+// A long game is kept as one line an action added to the file, with the whole game written
+// now and then. It comes back exactly; a line torn by a crash is left out; a broken line makes
+// the file one that cannot be used.
+TEST_F(SavedGame, ALongGameKeptLineByLineComesBackExactly) {
+    start("cricket_choice", 2);
+    for (int action = 0; action < 300; ++action) {
+        if (action % 7 == 3) {
+            key(Qt::Key_Z, Qt::ControlModifier);
+        } else if (action % 11 == 5) {
+            key(Qt::Key_Y, Qt::ControlModifier);
+        } else if (action % 2) {
+            hit(15 + action % 6, action % 3);
+        } else {
+            key(Qt::Key_F8);
+        }
+    }
+    const Seen before = seen();
+    window->wait_for_saved_game();
+    QFile file(saved_game_path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    const qsizetype end = kept.indexOf("\nend\n");
+    ASSERT_GT(end, 0);
+    const qsizetype lines = kept.mid(end + 5).count('\n');
+    EXPECT_GT(lines, 0) << "lines follow the whole game";
+    EXPECT_LT(lines, 256) << "the whole game was written again on the way";
+
+    const struct {
+        const char* name;
+        QByteArray added;
+        bool offered;
+    } cases[] = {
+        {"as kept", "", true},
+        {"a torn line", "do T2", true},
+        {"a torn undo", "und", true},
+        {"a line that is no action", "do T21\n", false},
+        {"a line of nothing", "\n", false},
+    };
+    for (const auto& c : cases) {
+        window->wait_for_saved_game();  // the game resumed before is written again whole
+        write_file(kept + c.added);
+        open_program();
+        ASSERT_EQ(resume()->isEnabled(), c.offered) << c.name;
+        if (!c.offered) continue;
+        key(Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(seen(), before) << c.name;
+        EXPECT_TRUE(notifier.messages.empty()) << c.name;
+    }
+}
+
+// A line cannot be added to a file that is gone: the whole game is written in its place, and
+// the players need not hear of it.
+TEST_F(SavedGame, AFileRemovedDuringTheGameIsWrittenWholeAgain) {
+    start("five_0_1", 2);
+    hit(20, 2);
+    hit(19, 1);
+    window->wait_for_saved_game();
+    ASSERT_TRUE(QFile::remove(saved_game_path()));
+    hit(18, 0);
+    const Seen before = seen();
+    window->wait_for_saved_game();
+    EXPECT_TRUE(notifier.messages.empty());
+    open_program();
+    ASSERT_TRUE(resume()->isEnabled());
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(seen(), before);
+}
+
 TEST_F(SavedGame, AFileThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
     // The saved game's folder is a file: nothing can be written there.
     QFile blocker(data_folder.filePath("blocked"));

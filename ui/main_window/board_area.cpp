@@ -3,8 +3,12 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "artwork.h"
 #include "main_window/board_darts.h"
@@ -19,7 +23,43 @@ const QColor kFlashEdge(255, 255, 255);
 struct FlashPicture {
     QPixmap pixmap;
     QRect place;  // in the board's logical pixels
+    QRegion area;  // the logical pixels it touches: all that a flash needs painted again
 };
+
+// The logical pixels under every pixel of the picture that is not wholly transparent, taken in
+// bands of rows: a rectangle per run of columns touched anywhere in the band. The ring of a
+// miss is then a few dozen rectangles round the board, not the square that holds it, so its
+// flash repaints neither the middle of the board nor the targets there; finer bands would cost
+// more in working out the region than they save in painting.
+QRegion touched_area(const QPixmap& pixmap, const QPoint& origin) {
+    constexpr int kBand = 16;  // device rows
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = pixmap.devicePixelRatio();
+    const auto logical = [ratio](int device, bool up) {
+        return static_cast<int>(up ? std::ceil(device / ratio) : std::floor(device / ratio));
+    };
+    QRegion area;
+    std::vector<bool> touched(static_cast<std::size_t>(image.width()));
+    for (int top = 0; top < image.height(); top += kBand) {
+        const int bottom = std::min(top + kBand, image.height());  // past the band's last row
+        std::fill(touched.begin(), touched.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) != 0) touched[static_cast<std::size_t>(x)] = true;
+            }
+        }
+        for (int x = 0; x < image.width(); ++x) {
+            if (!touched[static_cast<std::size_t>(x)]) continue;
+            const int start = x;
+            while (x < image.width() && touched[static_cast<std::size_t>(x)]) ++x;
+            const QRect run(QPoint(logical(start, false), logical(top, false)),
+                            QPoint(logical(x, true) - 1, logical(bottom, true) - 1));
+            area += run.translated(origin);
+        }
+    }
+    return area;
+}
 
 const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     static QHash<int, FlashPicture> known;
@@ -43,7 +83,7 @@ const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     painter.fillPath(region, kFlashFill);
     painter.strokePath(region, QPen(kFlashEdge, 1.5));
     painter.end();
-    return *known.insert(key, {pixmap, place});
+    return *known.insert(key, {pixmap, place, touched_area(pixmap, place.topLeft())});
 }
 
 }  // namespace
@@ -77,13 +117,13 @@ void BoardArea::paintEvent(QPaintEvent*) {
 void BoardArea::flash(const quendel::Dart& dart) {
     end_flash();
     flashing_ = dart;
-    update(flash_picture(dart, devicePixelRatioF()).place);
+    update(flash_picture(dart, devicePixelRatioF()).area);
     flash_timer_.start();
 }
 
 void BoardArea::end_flash() {
     if (!flashing_) return;
-    update(flash_picture(*flashing_, devicePixelRatioF()).place);
+    update(flash_picture(*flashing_, devicePixelRatioF()).area);
     flashing_.reset();
 }
 

@@ -31,7 +31,16 @@ void TargetButton::paintEvent(QPaintEvent*) {
     static QHash<QString, QPixmap> faces;
     const bool down = isDown();
     const qreal ratio = devicePixelRatioF();
-    const QString key = QString("%1x%2 %3 %4 %5").arg(width()).arg(height()).arg(ratio).arg(down).arg(text());
+    if (size() != keyed_size_ || ratio != keyed_ratio_ || text() != keyed_text_) {
+        keyed_size_ = size();
+        keyed_ratio_ = ratio;
+        keyed_text_ = text();
+        for (int state : {0, 1}) {
+            face_keys_[state] =
+                QString("%1x%2 %3 %4 %5").arg(width()).arg(height()).arg(ratio).arg(state == 1).arg(text());
+        }
+    }
+    const QString& key = face_keys_[down ? 1 : 0];
     auto face = faces.constFind(key);
     if (face == faces.constEnd()) {
         QPixmap pixmap(size() * ratio);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPushButton>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -31,6 +33,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The look-up keys of its two faces (up, down) and what they were made for: making a key
+    // costs more than copying the face.
+    std::array<QString, 2> face_keys_;
+    QSize keyed_size_;
+    qreal keyed_ratio_ = 0;
+    QString keyed_text_;
 };
 
 // The 62 hit targets laid over the board picture.

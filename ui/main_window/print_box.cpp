@@ -34,11 +34,13 @@ struct ShapedText {
 };
 
 // Scoreboards print the same few dozen strings over and over; laying out each once keeps a
-// redraw to placing glyphs.
-const ShapedText& shaped(const QString& text, const QFont& font, const QFontMetricsF& metrics) {
+// redraw to placing glyphs. font_key: the font's key(), worked out once per font, as it takes
+// longer than the look-up itself.
+const ShapedText& shaped(const QString& text, const QFont& font, const QString& font_key,
+                         const QFontMetricsF& metrics) {
     static QHash<QString, ShapedText> known;
     constexpr qsizetype kMostKept = 512;  // scores take new values all evening: start afresh when full
-    const QString key = font.key() + QChar(0) + text;
+    const QString key = font_key + QChar(0) + text;
     auto found = known.constFind(key);
     if (found != known.constEnd()) return *found;
     if (known.size() >= kMostKept) known.clear();
@@ -48,17 +50,18 @@ const ShapedText& shaped(const QString& text, const QFont& font, const QFontMetr
     return *known.insert(key, entry);
 }
 
-}  // namespace
-
-qreal column_width(const QFont& font) {
+qreal column_width_of(const QFont& font, const QString& font_key) {
     // A board prints in a handful of fonts; measuring 27 letters at every tab would be most of
     // the cost of a redraw.
     static QHash<QString, qreal> known;
-    const QString key = font.key();
-    auto found = known.constFind(key);
-    if (found == known.constEnd()) found = known.insert(key, measure_column_width(font));
+    auto found = known.constFind(font_key);
+    if (found == known.constEnd()) found = known.insert(font_key, measure_column_width(font));
     return *found;
 }
+
+}  // namespace
+
+qreal column_width(const QFont& font) { return column_width_of(font, font.key()); }
 
 std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face) {
     using Kind = quendel::PrintItem::Kind;
@@ -69,14 +72,18 @@ std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const
     qreal x = 0;
     qreal y = 0;
     QFontMetricsF metrics(font);
-    qreal column = column_width(font);
+    QString font_key = font.key();
+    qreal column = column_width_of(font, font_key);
+    qreal height = metrics.height();
     for (const quendel::PrintItem& item : items) {
         switch (item.kind) {
             case Kind::FontSize:
                 if (item.value > 0) {
                     font.setPointSizeF(item.value);
                     metrics = QFontMetricsF(font);
-                    column = column_width(font);
+                    font_key = font.key();
+                    column = column_width_of(font, font_key);
+                    height = metrics.height();
                 }
                 break;
             case Kind::Tab: {
@@ -89,8 +96,8 @@ std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const
             case Kind::Number: {
                 const QString text = QString::fromStdString(item.text);
                 if (text.isEmpty()) break;
-                const ShapedText& shape = shaped(text, font, metrics);
-                placed.push_back({QRectF(x, y, shape.advance, metrics.height()), font, text, shape.glyphs});
+                const ShapedText& shape = shaped(text, font, font_key, metrics);
+                placed.push_back({QRectF(x, y, shape.advance, height), font, text, shape.glyphs});
                 x += shape.advance;
                 break;
             }
@@ -114,6 +121,7 @@ PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& backgro
 }
 
 void PrintBox::print(const quendel::PrintList& items) {
+    if (items == items_ && !placed_.empty()) return;  // the same print again: the box already shows it
     items_ = items;
     placed_ = layout_print_list(items_, face_);
     update();

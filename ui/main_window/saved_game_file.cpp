@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 
 // A whole evening of darts is a few hundred kilobytes.
@@ -28,6 +30,23 @@ bool SavedGameFile::write(const std::string& text, QString* error) const {
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
         *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SavedGameFile::append(const std::string& text, QString* error) const {
+    QFile file(path_);
+    // Never a file of its own: lines added to nothing would be no saved game.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    // As safe as the whole file, which QSaveFile syncs before it takes the old one's place.
+    if (::fdatasync(file.handle()) != 0) {
+        *error = "the disk did not take the line";
         return false;
     }
     return true;

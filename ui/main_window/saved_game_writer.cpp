@@ -20,7 +20,19 @@ void SavedGameWriter::write(std::string text) {
         if (generation != newest_.load()) return;  // a newer game state is on its way
         QString error;
         const bool ok = file_.write(text, &error);
-        emit written(ok, error);
+        whole_ = ok;
+        emit written(ok, true, error);
+    });
+}
+
+void SavedGameWriter::append(std::string line) {
+    const unsigned follows = newest_.load();
+    QMetaObject::invokeMethod(worker_, [this, follows, line = std::move(line)] {
+        if (follows != newest_.load() || !whole_) return;  // a whole text holds it, or is due
+        QString error;
+        const bool ok = file_.append(line, &error);
+        whole_ = ok;
+        emit written(ok, false, error);
     });
 }
 

@@ -10,8 +10,10 @@
 #include "main_window/saved_game_file.h"
 
 // Writes the saved game on a thread of its own, so that a slow disk never holds up the board.
-// Writes happen in the order they were asked for; one that a newer one has overtaken before it
-// began is left out, as the newer one holds all of it.
+// Writes and lines added happen in the order they were asked for; whatever a newer whole text
+// has overtaken before it began is left out, as the newer one holds all of it. Once a write has
+// failed, lines are no longer added until a whole text has been written: they would follow a
+// file that lacks what came before them.
 class SavedGameWriter : public QObject {
     Q_OBJECT
 public:
@@ -19,17 +21,20 @@ public:
     ~SavedGameWriter() override;  // finishes the writes asked for
 
     void write(std::string text);
+    // Adds a line at the end of what was written.
+    void append(std::string line);
     // Returns once every write asked for so far is done; their `written` signals are on their
     // way to the receivers' threads.
     void flush();
 
 signals:
-    // After each write that was carried out; error says why it failed.
-    void written(bool ok, const QString& error);
+    // After each write or line that was carried out (whole: a write); error says why it failed.
+    void written(bool ok, bool whole, const QString& error);
 
 private:
     SavedGameFile file_;
     QThread thread_;
     QObject* worker_ = nullptr;  // lives on thread_
-    std::atomic<unsigned> newest_{0};
+    std::atomic<unsigned> newest_{0};  // the newest whole text asked for
+    bool whole_ = false;               // on thread_: the file holds every write and line so far
 };

@@ -262,7 +262,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LinesSwapped",
                 [](const std::string& g) {
                     return edited(g, [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); });
-                }}),
+                }},
+        // The journal after "end": every whole line an action the match takes.
+        BadCase{"JournalUnknownWord", [](const std::string& g) { return g + "dance\n"; }},
+        BadCase{"JournalCapitalised", [](const std::string& g) { return g + "Undo\n"; }},
+        BadCase{"JournalNoSuchDart", [](const std::string& g) { return g + "do T21\n"; }},
+        BadCase{"JournalDoWithoutAction", [](const std::string& g) { return g + "do\n"; }},
+        BadCase{"JournalDoWithABlank", [](const std::string& g) { return g + "do \n"; }},
+        BadCase{"JournalTwoActionsOnALine", [](const std::string& g) { return g + "do T20 T19\n"; }},
+        BadCase{"JournalUndoWithAWord", [](const std::string& g) { return g + "undo T20\n"; }},
+        BadCase{"JournalTrailingBlank", [](const std::string& g) { return g + "redo \n"; }},
+        BadCase{"JournalEmptyLine", [](const std::string& g) { return g + "undo\n\nredo\n"; }},
+        BadCase{"JournalRedoWithNothingToRedo", [](const std::string& g) { return g + "redo\nredo\nredo\n"; }},
+        BadCase{"JournalUndoPastTheFirstAction",
+                [](const std::string& g) {
+                    std::string bad = g;
+                    for (int i = 0; i < 1000; ++i) bad += "undo\n";
+                    return bad;
+                }},
+        BadCase{"JournalABadLineBeforeATornOne", [](const std::string& g) { return g + "dance\ndo T2"; }},
+        BadCase{"JournalWithoutTheEndLine",
+                [](const std::string& g) { return g.substr(0, g.size() - 4) + "do T20\n"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
