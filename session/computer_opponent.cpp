@@ -13,7 +13,9 @@ ComputerOpponent::ComputerOpponent(MatchSession& session, QObject* parent) : QOb
     connect(&session_, &MatchSession::changed, this, &ComputerOpponent::follow_match);
 }
 
-void ComputerOpponent::set_pace(int ms) { timer_.setInterval(std::clamp(ms, quendel::kFastestComputerPaceMs, quendel::kSlowestComputerPaceMs)); }
+void ComputerOpponent::set_pace(int ms) {
+    timer_.setInterval(std::clamp(ms, quendel::kFastestComputerPaceMs, quendel::kSlowestComputerPaceMs));
+}
 
 void ComputerOpponent::follow_match() {
     if (session_.computer_to_throw()) {

@@ -20,9 +20,6 @@ public:
     int pace() const { return timer_.interval(); }
     void set_held(std::function<bool()> held) { held_ = std::move(held); }
 
-    // The next dart is on its way.
-    bool throwing() const { return timer_.isActive(); }
-
 private:
     void follow_match();
     void throw_next();
