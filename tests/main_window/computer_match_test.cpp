@@ -49,9 +49,8 @@ protected:
         return clock.elapsed();
     }
 
-    // Anna's three darts, then the computer's turn to its end (a leg or the match may end in it).
-    void anna_misses_and_the_computer_throws() {
-        visit({"0", "0", "0"});
+    // Until the computer's turn is over (or the match).
+    void wait_for_the_computers_turn() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return match().won() || !program->session().computer_to_throw(); }, 15000));
     }
 };
@@ -99,11 +98,8 @@ TEST_F(ComputerMatch, IsPlayedAtThePaceWithTheBoardLockedAndUndoInItsTurn) {
 
     // To the end: Anna misses, the computer finishes, and the summary closes the match.
     for (int round = 0; round < 40 && !match().won(); ++round) {
-        if (!program->session().computer_to_throw()) {
-            anna_misses_and_the_computer_throws();
-        } else {
-            QTest::qWaitFor([&] { return match().won() || !program->session().computer_to_throw(); }, 15000);
-        }
+        if (!program->session().computer_to_throw()) visit({"0", "0", "0"});
+        wait_for_the_computers_turn();
     }
     ASSERT_TRUE(match().won());
     EXPECT_EQ(match().winner(), 2);
