@@ -4,7 +4,6 @@
 
 #include "match_statistics.h"
 #include "records/match_loading.h"
-#include "records/records_names.h"
 #include "records/sqlite_errors.h"
 
 namespace quendel {
@@ -103,15 +102,7 @@ std::vector<MatchFiguresRow> RecordsDatabase::player_figures(std::int64_t player
         if (q.value(0).toLongLong() != current) {
             current = q.value(0).toLongLong();
             MatchFiguresRow row;
-            row.key = {q.value(1).toString(), QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC)};
-            MatchSettings& s = row.settings;
-            s.game = game_from_word(q.value(3).toString());
-            s.teams = q.value(4).toInt();
-            s.in = in_rule_from_word(q.value(5).toString());
-            s.out = out_rule_from_word(q.value(6).toString());
-            s.cricket = cricket_from_word(q.value(7).toString());
-            s.legs_to_win_set = q.value(8).toInt();
-            s.sets_to_win_match = q.value(9).toInt();
+            read_match_columns(q, row.key, row.settings);
             row.winner = q.value(10).toInt();
             rows.push_back(std::move(row));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -14,5 +15,9 @@ namespace quendel {
 // ids, its ? bound to values in order) picks, newest first.
 std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& filter,
                                              const std::vector<QVariant>& values, QString* error);
+
+// The match's own columns of a query row that begins "id, uid, played_at, game, teams, in_rule,
+// out_rule, cricket_variant, legs_to_win_set, sets_to_win_match": its key and its settings.
+void read_match_columns(const QSqlQuery& q, MatchKey& key, MatchSettings& settings);
 
 }  // namespace quendel

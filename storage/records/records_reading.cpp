@@ -56,6 +56,17 @@ std::vector<StoredMatch> RecordsDatabase::load_matches(const QString& filter, co
     return load_stored_matches(connection(), filter, values, error);
 }
 
+void read_match_columns(const QSqlQuery& q, MatchKey& key, MatchSettings& settings) {
+    key = {q.value(1).toString(), QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC)};
+    settings.game = game_from_word(q.value(3).toString());
+    settings.teams = q.value(4).toInt();
+    settings.in = in_rule_from_word(q.value(5).toString());
+    settings.out = out_rule_from_word(q.value(6).toString());
+    settings.cricket = cricket_from_word(q.value(7).toString());
+    settings.legs_to_win_set = q.value(8).toInt();
+    settings.sets_to_win_match = q.value(9).toInt();
+}
+
 std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& filter, const std::vector<QVariant>& values,
                                              QString* error) {
     std::vector<StoredMatch> matches;
@@ -68,15 +79,7 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
         return {};
     while (q.next()) {
         StoredMatch m;
-        m.key = {q.value(1).toString(), QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC)};
-        MatchSettings& s = m.match.settings;
-        s.game = game_from_word(q.value(3).toString());
-        s.teams = q.value(4).toInt();
-        s.in = in_rule_from_word(q.value(5).toString());
-        s.out = out_rule_from_word(q.value(6).toString());
-        s.cricket = cricket_from_word(q.value(7).toString());
-        s.legs_to_win_set = q.value(8).toInt();
-        s.sets_to_win_match = q.value(9).toInt();
+        read_match_columns(q, m.key, m.match.settings);
         m.match.winner = q.value(10).toInt();
         match_index.emplace(q.value(0).toLongLong(), matches.size());
         matches.push_back(std::move(m));
