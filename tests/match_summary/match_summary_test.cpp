@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "match_summary/match_summary.h"
 #include "match_summary/summary_table.h"
 #include "scripted_match.h"
+#include "show_and_shoot.h"
 
 namespace {
 
@@ -61,17 +61,6 @@ QStringList shown_teams(const QWidget& window) {
     return teams;
 }
 
-void show_and_shoot(QWidget& window, const QString& name) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QString dir = qEnvironmentVariable("QUENDEL_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        window.grab().save(QDir(dir).filePath(name + ".png"));
-    }
-    const int hold = qEnvironmentVariableIntValue("QUENDEL_SHOT_HOLD_MS");
-    if (hold > 0) QTest::qWait(hold);
-}
 
 const QString kDash = QStringLiteral("\u2013");
 

@@ -8,7 +8,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -27,6 +26,7 @@
 #include "quiet_notifier.h"
 #include "records_fixture.h"
 #include "statistics_window/statistics_window.h"
+#include "show_and_shoot.h"
 
 using namespace quendel;
 
@@ -63,17 +63,6 @@ QLineSeries* series(const QWidget& window, const char* name) {
 
 QString two(std::optional<double> value) { return value ? QString::number(*value, 'f', 2) : QStringLiteral("\u2013"); }
 
-void show_and_shoot(QWidget& window, const QString& name) {
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
-    const QString dir = qEnvironmentVariable("QUENDEL_SHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        window.grab().save(QDir(dir).filePath(name + ".png"));
-    }
-    const int hold = qEnvironmentVariableIntValue("QUENDEL_SHOT_HOLD_MS");
-    if (hold > 0) QTest::qWait(hold);
-}
 
 struct Played {
     MatchKey key;
@@ -390,9 +379,11 @@ TEST_F(StatisticsWindowTest, EveryControlIsNamedHasItsOwnKeyAndFitsAtTheDefaultS
         EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && !label->wordWrap())
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
     for (QPushButton* button : window.findChildren<QPushButton*>())
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     auto* figures = child<QTableWidget>(window, "figures");
