@@ -11,16 +11,6 @@ using quendel::TeamFigures;
 
 namespace {
 
-QString decimal(std::optional<double> value) { return value ? QString::number(*value, 'f', 2) : kNoFigure; }
-
-QString count_or_none(int count) { return count > 0 ? QString::number(count) : kNoFigure; }
-
-QString checkout(const TeamFigures& team) {
-    const std::optional<double> percent = team.checkout_percentage();
-    if (!percent) return kNoFigure;
-    return QString("%1% (%2/%3)").arg(QString::number(*percent, 'f', 1)).arg(team.legs_won).arg(team.checkout_darts);
-}
-
 QString in_rule(quendel::InRule rule) {
     switch (rule) {
         case quendel::InRule::Double: return "double in";
@@ -70,11 +60,11 @@ struct FigureRow {
 QList<FigureRow> figure_rows() {
     return {
         {"Three-dart average", "Points scored per three darts; a bust scores nothing", Figure::ThreeDartAverage,
-         [](const TeamFigures& t) { return decimal(t.three_dart_average()); }},
+         [](const TeamFigures& t) { return decimal_figure(t.three_dart_average()); }},
         {"First-9 average", "Points per three darts over the first nine darts of each leg", Figure::FirstNineAverage,
-         [](const TeamFigures& t) { return decimal(t.first_nine_average()); }},
+         [](const TeamFigures& t) { return decimal_figure(t.first_nine_average()); }},
         {"Checkout percentage", "Legs won per dart thrown with 50 or an even score from 2 to 40 left",
-         Figure::CheckoutPercentage, checkout},
+         Figure::CheckoutPercentage, checkout_figure},
         {"100+", "Visits scoring 100 to 139", Figure::Visits100,
          [](const TeamFigures& t) { return QString::number(t.visits_100); }},
         {"140+", "Visits scoring 140 to 179", Figure::Visits140,
@@ -82,11 +72,11 @@ QList<FigureRow> figure_rows() {
         {"180", "Visits scoring 180", Figure::Visits180,
          [](const TeamFigures& t) { return QString::number(t.visits_180); }},
         {"Highest finish", "The most points of a visit that won a leg", Figure::HighestFinish,
-         [](const TeamFigures& t) { return count_or_none(t.highest_finish); }},
+         [](const TeamFigures& t) { return count_figure(t.highest_finish); }},
         {"Fewest darts in a leg won", "The darts thrown in the shortest leg won", Figure::FewestDartsInLegWon,
-         [](const TeamFigures& t) { return count_or_none(t.fewest_darts_won); }},
+         [](const TeamFigures& t) { return count_figure(t.fewest_darts_won); }},
         {"Marks per round", "Cricket marks per three darts", Figure::MarksPerRound,
-         [](const TeamFigures& t) { return decimal(t.marks_per_round()); }},
+         [](const TeamFigures& t) { return decimal_figure(t.marks_per_round()); }},
     };
 }
 

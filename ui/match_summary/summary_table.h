@@ -4,15 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/figure_texts.h"
 #include "match_record.h"
 #include "match_statistics.h"
 
 // The texts of the match summary, worked out from the match's account and its figures: one
 // column per team, one row per figure. Kept apart from the window so the figures shown can be
 // read without one.
-
-// Shown where a figure does not apply to the game or has no value yet.
-inline const QString kNoFigure = QStringLiteral("\u2013");
 
 struct SummaryRow {
     QString label;        // "Three-dart average"

@@ -2,19 +2,11 @@
 
 #include <QTimeZone>
 
+#include "common/figure_texts.h"
+
 using quendel::TeamFigures;
 
 namespace {
-
-const QString kNone = QStringLiteral("\u2013");  // no figure: nothing of that kind thrown yet
-
-QString decimal(std::optional<double> value) { return value ? QString::number(*value, 'f', 2) : kNone; }
-QString count_or_none(int count) { return count > 0 ? QString::number(count) : kNone; }
-QString checkout(const TeamFigures& t) {
-    const std::optional<double> percent = t.checkout_percentage();
-    if (!percent) return kNone;
-    return QString("%1% (%2/%3)").arg(QString::number(*percent, 'f', 1)).arg(t.legs_won).arg(t.checkout_darts);
-}
 
 QString game_text(quendel::GameType game) {
     return game == quendel::GameType::Cricket ? QString("Cricket") : QString::fromStdString(quendel::game_name(game));
@@ -22,8 +14,8 @@ QString game_text(quendel::GameType game) {
 
 // The player's figure of a match or a leg: the three-dart average, or Cricket's marks per round.
 QString average_text(quendel::GameType game, const TeamFigures& t) {
-    if (game == quendel::GameType::Cricket) return t.marks_per_round() ? decimal(t.marks_per_round()) + " MPR" : kNone;
-    return decimal(t.three_dart_average());
+    if (game == quendel::GameType::Cricket) return t.marks_per_round() ? decimal_figure(t.marks_per_round()) + " MPR" : kNoFigure;
+    return decimal_figure(t.three_dart_average());
 }
 
 }  // namespace
@@ -42,16 +34,16 @@ QStringList figure_texts(const PlayerTotals& totals) {
             QString::number(totals.matches_won),
             QString::number(totals.legs),
             QString::number(totals.legs_won),
-            decimal(c.three_dart_average()),
-            decimal(c.first_nine_average()),
-            checkout(c),
+            decimal_figure(c.three_dart_average()),
+            decimal_figure(c.first_nine_average()),
+            checkout_figure(c),
             QString::number(c.visits_100),
             QString::number(c.visits_140),
             QString::number(c.visits_180),
-            count_or_none(c.highest_finish),
-            count_or_none(c.fewest_darts_won),
-            decimal(totals.cricket.marks_per_round()),
-            count_or_none(totals.cricket.fewest_darts_won)};
+            count_figure(c.highest_finish),
+            count_figure(c.fewest_darts_won),
+            decimal_figure(totals.cricket.marks_per_round()),
+            count_figure(totals.cricket.fewest_darts_won)};
 }
 
 MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
@@ -70,7 +62,7 @@ MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
     const int mine = team != 0 ? row.figures.team(team).legs_won : 0;
     const QString legs = QString("%1\u2013%2").arg(mine).arg(best_other);
     line.result = row.winner == 0 ? "Unfinished " + legs : (row.winner == team ? "Won " : "Lost ") + legs;
-    line.average = team != 0 ? average_text(row.settings.game, row.figures.team(team)) : kNone;
+    line.average = team != 0 ? average_text(row.settings.game, row.figures.team(team)) : kNoFigure;
     return line;
 }
 
@@ -79,7 +71,7 @@ std::vector<QStringList> leg_lines(const quendel::MatchRecord& match, int team) 
     const quendel::LegRules rules = match.settings.leg_rules();
     auto name = [&](int t) {
         return t >= 1 && t <= quendel::kMaxTeams ? QString::fromStdString(match.settings.names[std::size_t(t - 1)])
-                                                 : kNone;
+                                                 : kNoFigure;
     };
     for (const quendel::LegRecord& leg : match.legs) {
         const TeamFigures figures = team != 0 ? quendel::leg_figures(leg, rules).team(team) : TeamFigures{};
@@ -107,10 +99,10 @@ std::vector<QStringList> head_to_head_lines(const HeadToHead& versus) {
     return {
         {"Matches won", QString::number(a.matches_won), QString::number(b.matches_won)},
         {"Legs won", QString::number(a.legs_won), QString::number(b.legs_won)},
-        {"Three-dart average", decimal(a.countdown.three_dart_average()), decimal(b.countdown.three_dart_average())},
-        {"First-9 average", decimal(a.countdown.first_nine_average()), decimal(b.countdown.first_nine_average())},
-        {"Checkout percentage", checkout(a.countdown), checkout(b.countdown)},
-        {"Highest finish", count_or_none(a.countdown.highest_finish), count_or_none(b.countdown.highest_finish)},
-        {"Marks per round (Cricket)", decimal(a.cricket.marks_per_round()), decimal(b.cricket.marks_per_round())},
+        {"Three-dart average", decimal_figure(a.countdown.three_dart_average()), decimal_figure(b.countdown.three_dart_average())},
+        {"First-9 average", decimal_figure(a.countdown.first_nine_average()), decimal_figure(b.countdown.first_nine_average())},
+        {"Checkout percentage", checkout_figure(a.countdown), checkout_figure(b.countdown)},
+        {"Highest finish", count_figure(a.countdown.highest_finish), count_figure(b.countdown.highest_finish)},
+        {"Marks per round (Cricket)", decimal_figure(a.cricket.marks_per_round()), decimal_figure(b.cricket.marks_per_round())},
     };
 }
