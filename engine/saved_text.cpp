@@ -11,6 +11,14 @@ namespace {
 constexpr std::string_view kPlayerChange = "change";
 constexpr std::size_t kMostActions = 100000;
 
+template <typename Number>
+std::optional<Number> to_number(std::string_view text) {
+    Number value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string action_token(const Action& action) {
@@ -43,12 +51,9 @@ std::optional<GameType> game_from_name(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<int> to_int(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int> to_int(std::string_view text) { return to_number<int>(text); }
+
+std::optional<std::uint64_t> to_uint64(std::string_view text) { return to_number<std::uint64_t>(text); }
 
 std::optional<std::vector<std::string_view>> Lines::next(std::string_view key) {
     if (at_ >= text_.size()) return std::nullopt;

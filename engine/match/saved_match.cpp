@@ -1,6 +1,5 @@
 #include "saved_match.h"
 
-#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -82,16 +81,9 @@ bool read_computers(const std::vector<std::string_view>& words, MatchSettings& s
         if (!level) return false;
         settings.computer_levels[static_cast<std::size_t>(team)] = *level;
     }
-    const std::string_view seed = words.back();
-    if (seed.empty() || seed.size() > 20) return false;
-    std::uint64_t value = 0;
-    for (char c : seed) {
-        if (c < '0' || c > '9') return false;
-        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return false;
-        value = value * 10 + digit;
-    }
-    settings.computer_seed = value;
+    const std::optional<std::uint64_t> seed = to_uint64(words.back());
+    if (!seed) return false;
+    settings.computer_seed = *seed;
     return settings.has_computer();
 }
 
