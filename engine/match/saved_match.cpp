@@ -102,7 +102,7 @@ std::optional<SavedMatch> read_version_1(std::string_view text) {
     for (auto step = game.undone().rbegin(); step != game.undone().rend(); ++step) undone.push_back(step->action);
     std::optional<MatchPlay> match = rebuilt(settings, done, undone);
     if (!match) return std::nullopt;
-    return SavedMatch{std::move(*match), *setup};
+    return SavedMatch{std::move(*match), *setup, {}};  // the first version kept no match key
 }
 
 }  // namespace
