@@ -85,5 +85,12 @@ struct MatchSettings {
 inline std::string default_team_name(int team) { return "Team " + std::to_string(team); }
 // The name a computer's team has when nobody has named it: "Computer (level 5)".
 inline std::string default_computer_name(int level) { return "Computer (level " + std::to_string(level) + ")"; }
+// Whether a name is one a computer's team has when nobody named it, at any level.
+inline bool is_default_computer_name(const std::string& name) {
+    for (int level = 1; level <= kMaxComputerLevel; ++level) {
+        if (name == default_computer_name(level)) return true;
+    }
+    return false;
+}
 
 }  // namespace quendel

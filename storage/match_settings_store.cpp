@@ -129,10 +129,7 @@ bool is_default_name(const QString& name) {
     for (int t = 1; t <= quendel::kMaxTeams; ++t) {
         if (name == QString::fromStdString(quendel::default_team_name(t))) return true;
     }
-    for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) {
-        if (name == QString::fromStdString(quendel::default_computer_name(level))) return true;
-    }
-    return false;
+    return quendel::is_default_computer_name(name.toStdString());
 }
 
 }  // namespace

@@ -201,11 +201,7 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
 
 void MatchSettingsDialog::follow_player_choice(int slot) {
     const std::string name = quendel::trimmed_name(names_[slot]->text().toStdString());
-    bool chosen_by_nobody = name == quendel::default_team_name(slot + 1);
-    for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) {
-        chosen_by_nobody = chosen_by_nobody || name == quendel::default_computer_name(level);
-    }
-    if (chosen_by_nobody) {
+    if (name == quendel::default_team_name(slot + 1) || quendel::is_default_computer_name(name)) {
         const int level = players_[slot]->currentIndex();
         names_[slot]->setText(QString::fromStdString(level == quendel::kPerson ? quendel::default_team_name(slot + 1)
                                                                                : quendel::default_computer_name(level)));
