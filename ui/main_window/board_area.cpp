@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -103,14 +104,18 @@ BoardArea::BoardArea(QWidget* parent) : QWidget(parent) {
     connect(&flash_timer_, &QTimer::timeout, this, &BoardArea::end_flash);
 }
 
-void BoardArea::paintEvent(QPaintEvent*) {
+void BoardArea::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = board_picture(ratio);
+    const FlashPicture* lit = flashing_ ? &flash_picture(*flashing_, ratio) : nullptr;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-    if (flashing_) {
-        const FlashPicture& lit = flash_picture(*flashing_, ratio);
-        painter.drawPixmap(lit.place.topLeft(), lit.pixmap);
+    // One rectangle of the region at a time: under a clip of many rectangles Qt draws a picture
+    // by its generic path, which hands tall pictures out to a pool of threads and waits for them,
+    // and a dart would wait for that thread switch at every repaint of the board.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, picture_);
+        if (lit) painter.drawPixmap(lit->place.topLeft(), lit->pixmap);
     }
 }
 
