@@ -13,6 +13,8 @@ namespace {
 constexpr int kReferencePixels = 100;
 // Advances do not grow quite in proportion with the size; a little room keeps the text whole.
 constexpr double kWidthUsed = 0.92;
+// Texts a label keeps laid out; past this many it starts afresh, as after a change of window size.
+constexpr qsizetype kLaidOutKept = 1024;
 
 const QFontMetricsF& reference_metrics() {
     static const QFontMetricsF metrics(scoreboard_style::font(kReferencePixels));
@@ -59,7 +61,15 @@ void FitLabel::refit() {
 
 void FitLabel::lay_out(int pixels) {
     if (pixels != type_.pixelSize()) type_ = scoreboard_style::font(pixels);
-    shaped_.set(text_, type_);
+    const std::pair<int, QString> key(pixels, text_);
+    auto found = laid_out_.constFind(key);
+    if (found == laid_out_.constEnd()) {
+        if (laid_out_.size() >= kLaidOutKept) laid_out_.clear();
+        BigText shaped;
+        shaped.set(text_, type_);
+        found = laid_out_.insert(key, shaped);
+    }
+    shaped_ = *found;
 }
 
 QRectF FitLabel::text_place() const {
