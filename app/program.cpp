@@ -6,19 +6,24 @@
 #include "application_identity.h"
 #include "match_settings/edit_match_settings.h"
 #include "main_window/entry_strip.h"
-#include "espeak_speaker.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Speaker* speaker)
     : window_(session_, notifier, dialogs_, saved_game_path),
       computer_(session_),
       scoreboard_(session_),
       records_(new MatchRecords(session_, window_, notifier, MatchRecords::database_beside(saved_game_path))),
-      own_speaker_(speaker ? nullptr : std::make_unique<quendel::EspeakSpeaker>()),
+      own_speaker_(speaker ? nullptr
+                           : std::make_unique<quendel::EspeakSpeaker>(quendel::EspeakSettings{},
+                                                                      quendel::SpeakerStart::later)),
       caller_(session_, speaker ? *speaker : *own_speaker_),
       caller_controls_(std::make_unique<CallerControls>(&window_, session_, caller_, speaker ? *speaker : *own_speaker_)) {
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
-    // The icon theme takes milliseconds to read; the window's drawn icon stands in until then.
-    after_first_paint(&window_, [this] { window_.setWindowIcon(application_window_icon()); });
+    // The icon theme takes milliseconds to read, and the voice its libraries and data: neither
+    // is needed for the first frame. The window's drawn icon stands in until then.
+    after_first_paint(&window_, [this] {
+        window_.setWindowIcon(application_window_icon());
+        if (own_speaker_) own_speaker_->start();
+    });
     // The menus' commands work from the scoreboard window too; the setup panels' own keys
     // (Return, Escape: actions without a caption) belong to the main window alone.
     QList<QAction*> commands;

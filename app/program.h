@@ -7,6 +7,7 @@
 #include "common/notifier.h"
 #include "computer_opponent.h"
 #include "dialog_windows.h"
+#include "espeak_speaker.h"
 #include "main_window/saved_game_file.h"
 #include "main_window/varnel.h"
 #include "match_settings_store.h"
@@ -43,7 +44,7 @@ private:
     ComputerOpponent computer_;  // throws for the teams the computer plays
     ScoreboardWindowKeeper scoreboard_;
     MatchRecords* records_;  // a child of the main window
-    std::unique_ptr<quendel::Speaker> own_speaker_;  // when none is given
+    std::unique_ptr<quendel::EspeakSpeaker> own_speaker_;  // when none is given
     Caller caller_;
     std::unique_ptr<CallerControls> caller_controls_;  // in the window's View menu
 };

@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-EspeakSpeaker::EspeakSpeaker(EspeakSettings settings)
-    : ThreadedSpeaker(std::make_unique<EspeakEngine>(settings), settings.voice, settings.volume) {}
+EspeakSpeaker::EspeakSpeaker(EspeakSettings settings, SpeakerStart start)
+    : ThreadedSpeaker(std::make_unique<EspeakEngine>(settings), settings.voice, settings.volume, start) {}
 
 }  // namespace quendel

@@ -19,7 +19,7 @@ struct EspeakSettings {
 // after its first words. espeak-ng has one synthesizer per process, which speakers share.
 class EspeakSpeaker final : public ThreadedSpeaker {
 public:
-    explicit EspeakSpeaker(EspeakSettings settings = {});
+    explicit EspeakSpeaker(EspeakSettings settings = {}, SpeakerStart start = SpeakerStart::now);
 };
 
 }  // namespace quendel

@@ -10,9 +10,14 @@ namespace {
 constexpr int kPieceMilliseconds = 20;
 }  // namespace
 
-ThreadedSpeaker::ThreadedSpeaker(std::unique_ptr<VoiceEngine> engine, std::string voice, int volume)
+ThreadedSpeaker::ThreadedSpeaker(std::unique_ptr<VoiceEngine> engine, std::string voice, int volume,
+                                 SpeakerStart start)
     : engine_(std::move(engine)), volume_(std::clamp(volume, 0, 100)), voice_(std::move(voice)) {
-    worker_ = std::thread([this] { run(); });
+    if (start == SpeakerStart::now) this->start();
+}
+
+void ThreadedSpeaker::start() {
+    std::call_once(started_, [this] { worker_ = std::thread([this] { run(); }); });
 }
 
 ThreadedSpeaker::~ThreadedSpeaker() {
@@ -23,10 +28,11 @@ ThreadedSpeaker::~ThreadedSpeaker() {
     }
     ++generation_;
     changed_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void ThreadedSpeaker::say_all(const std::vector<std::string>& calls) {
+    start();
     {
         std::lock_guard lock(mutex_);
         if (checked_ && !reason_.empty()) return;

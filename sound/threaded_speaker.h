@@ -14,16 +14,24 @@
 
 namespace quendel {
 
+// When a speaker begins to ask its engine whether it can speak: as it is made, or at start(), so
+// that a program need not load the voice before its window is on the screen.
+enum class SpeakerStart { now, later };
+
 // A speaker that renders and plays its calls on a thread of its own, so that no call waits for
 // the voice. It starts by asking the engine, in the background, whether it can speak; until the
 // answer is in, available() is true and calls wait their turn; if it cannot, available() turns
 // false and every call is dropped.
 class ThreadedSpeaker : public Speaker {
 public:
-    ThreadedSpeaker(std::unique_ptr<VoiceEngine> engine, std::string voice, int volume);
+    ThreadedSpeaker(std::unique_ptr<VoiceEngine> engine, std::string voice, int volume,
+                    SpeakerStart start = SpeakerStart::now);
     ~ThreadedSpeaker() override;
     ThreadedSpeaker(const ThreadedSpeaker&) = delete;
     ThreadedSpeaker& operator=(const ThreadedSpeaker&) = delete;
+
+    // Begins the background check, once; a call to say_all() begins it too.
+    void start();
 
     void say_all(const std::vector<std::string>& calls) override;
     void cancel() override;
@@ -62,6 +70,7 @@ private:
     std::vector<Voice> voices_;
     std::function<void()> listener_;
 
+    std::once_flag started_;
     std::thread worker_;  // last: it starts once everything above is in place
 };
 

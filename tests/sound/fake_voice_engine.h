@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -56,7 +57,12 @@ public:
     std::shared_ptr<std::map<std::string, short>> values = std::make_shared<std::map<std::string, short>>();
     std::shared_ptr<std::vector<std::string>> rendered = std::make_shared<std::vector<std::string>>();
 
-    std::string start() override { return start_failure_; }
+    std::shared_ptr<std::atomic<int>> starts = std::make_shared<std::atomic<int>>(0);
+
+    std::string start() override {
+        ++*starts;
+        return start_failure_;
+    }
     std::vector<Voice> voices() override { return {{"en", "English"}}; }
     int sample_rate() override { return kRate; }
     std::vector<short> render(const std::string& text, const std::string&, const std::function<bool()>&) override {

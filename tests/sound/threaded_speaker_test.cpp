@@ -30,10 +30,11 @@ struct Speaking {
     FakeVoiceEngine* engine = nullptr;
     std::unique_ptr<ThreadedSpeaker> speaker;
 
-    explicit Speaking(std::string start_failure = {}, std::string output_failure = {}) {
+    explicit Speaking(std::string start_failure = {}, std::string output_failure = {},
+                      SpeakerStart start = SpeakerStart::now) {
         auto fake = std::make_unique<FakeVoiceEngine>(log, std::move(start_failure), std::move(output_failure));
         engine = fake.get();
-        speaker = std::make_unique<ThreadedSpeaker>(std::move(fake), "en", 100);
+        speaker = std::make_unique<ThreadedSpeaker>(std::move(fake), "en", 100, start);
     }
     std::vector<std::string> rendered() {
         std::lock_guard lock(log->mutex);
@@ -58,6 +59,27 @@ TEST(ThreadedSpeaker, CallsAreHeardWholeAndInOrder) {
     // Heard to the end before the stream is let go.
     std::lock_guard lock(s.log->mutex);
     EXPECT_EQ(s.log->events.back(), "drain");
+}
+
+TEST(ThreadedSpeaker, AStartLeftForLaterAsksTheEngineOnlyWhenStartedOrSpokenTo) {
+    Speaking waiting({}, {}, SpeakerStart::later);
+    EXPECT_FALSE(waiting.speaker->wait_until_ready(100ms));
+    EXPECT_EQ(*waiting.engine->starts, 0);
+    EXPECT_TRUE(waiting.speaker->available()) << "until the answer is in";
+    waiting.speaker->start();
+    waiting.speaker->start();
+    ASSERT_TRUE(waiting.speaker->wait_until_ready(5s));
+    EXPECT_EQ(*waiting.engine->starts, 1);
+
+    // A call before start() is heard all the same.
+    Speaking spoken_to({}, {}, SpeakerStart::later);
+    spoken_to.speaker->say("Sixty");
+    ASSERT_TRUE(spoken_to.speaker->wait_until_quiet(10s));
+    EXPECT_EQ(spoken_to.rendered(), std::vector<std::string>{"Sixty"});
+    EXPECT_EQ(*spoken_to.engine->starts, 1);
+
+    // One never started ends without having asked.
+    { Speaking unused({}, {}, SpeakerStart::later); }
 }
 
 TEST(ThreadedSpeaker, SayReturnsAtOnceEvenWhileSpeaking) {
