@@ -13,7 +13,7 @@ namespace {
 constexpr int kReferencePixels = 100;
 // Advances do not grow quite in proportion with the size; a little room keeps the text whole.
 constexpr double kWidthUsed = 0.92;
-// Texts a label keeps laid out; past this many it starts afresh, as after a change of window size.
+// Texts a label keeps laid out in its box; past this many it starts afresh.
 constexpr qsizetype kLaidOutKept = 1024;
 
 const QFontMetricsF& reference_metrics() {
@@ -32,6 +32,7 @@ void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
     max_pixels_ = std::max(1, max_pixels);
     sample_width_ = reference_metrics().horizontalAdvance(sample);
     setGeometry(box);
+    laid_out_.clear();  // in the sizes of the box before; they hold the font at those sizes
     refit();
 }
 
