@@ -462,3 +462,29 @@ TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhe
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- one label
+
+// A label draws what a label made afresh draws, whatever texts and boxes it has shown before:
+// what it keeps laid out is kept by text and size, and forgotten when its box changes.
+TEST(FitLabel, DrawsAsAFreshLabelAfterOtherTextsAndAnotherBox) {
+    QWidget parent;
+    parent.resize(400, 200);
+    const auto fresh = [&](const QRect& box, int max_pixels, const QString& text) {
+        FitLabel label("fresh", Qt::AlignHCenter, &parent);
+        label.fit(box, max_pixels, "888");
+        label.show_text(text);
+        return label.grab().toImage();
+    };
+    FitLabel label("score", Qt::AlignHCenter, &parent);
+    label.fit(QRect(0, 0, 300, 120), 100, "888");
+    for (const char* text : {"501", "60", "1", "501"}) label.show_text(text);
+    EXPECT_EQ(label.grab().toImage(), fresh(QRect(0, 0, 300, 120), 100, "501"));
+    label.show_text("6000");  // wider than the sample: laid out again in smaller type
+    EXPECT_EQ(label.grab().toImage(), fresh(QRect(0, 0, 300, 120), 100, "6000"));
+
+    label.fit(QRect(0, 0, 200, 80), 70, "888");
+    for (const char* text : {"60", "501"}) label.show_text(text);
+    EXPECT_EQ(label.grab().toImage(), fresh(QRect(0, 0, 200, 80), 70, "501"));
+    EXPECT_NE(label.grab().toImage(), fresh(QRect(0, 0, 300, 120), 100, "501").copy(0, 0, 200, 80));
+}
