@@ -319,6 +319,22 @@ TEST_F(SavedGame, ALongGameKeptLineByLineComesBackExactly) {
     }
 }
 
+// The game is handed to its writer once the event loop has painted the action: each action
+// reaches the file by itself, with no one waiting for the writer.
+TEST_F(SavedGame, EachActionReachesTheFileWithNoOneWaitingForIt) {
+    const auto kept = [&] {
+        QFile file(saved_game_path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    start("five_0_1", 2);
+    hit(20, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept().contains("\nend\n"); }, 5000)) << "the whole game";
+    hit(19, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept().endsWith("\nend\ndo D19\n"); }, 5000)) << kept().toStdString();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept().endsWith("\nend\ndo D19\nundo\n"); }, 5000)) << kept().toStdString();
+}
+
 // A line cannot be added to a file that is gone: the whole game is written in its place, and
 // the players need not hear of it.
 TEST_F(SavedGame, AFileRemovedDuringTheGameIsWrittenWholeAgain) {

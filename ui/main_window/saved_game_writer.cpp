@@ -1,5 +1,14 @@
 #include "main_window/saved_game_writer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+const QEvent::Type kHandOver = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 SavedGameWriter::SavedGameWriter(SavedGameFile file) : file_(std::move(file)) {
     thread_.setObjectName("saved game writer");
     worker_ = new QObject;
@@ -16,7 +25,7 @@ SavedGameWriter::~SavedGameWriter() {
 
 void SavedGameWriter::write(std::string text) {
     const unsigned generation = ++newest_;
-    QMetaObject::invokeMethod(worker_, [this, generation, text = std::move(text)] {
+    ask([this, generation, text = std::move(text)] {
         if (generation != newest_.load()) return;  // a newer game state is on its way
         QString error;
         const bool ok = file_.write(text, &error);
@@ -27,7 +36,7 @@ void SavedGameWriter::write(std::string text) {
 
 void SavedGameWriter::append(std::string line) {
     const unsigned follows = newest_.load();
-    QMetaObject::invokeMethod(worker_, [this, follows, line = std::move(line)] {
+    ask([this, follows, line = std::move(line)] {
         if (follows != newest_.load() || !whole_) return;  // a whole text holds it, or is due
         QString error;
         const bool ok = file_.append(line, &error);
@@ -36,4 +45,29 @@ void SavedGameWriter::append(std::string line) {
     });
 }
 
-void SavedGameWriter::flush() { QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection); }
+void SavedGameWriter::flush() {
+    hand_over();
+    QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void SavedGameWriter::ask(std::function<void()> task) {
+    asked_.push_back(std::move(task));
+    if (hand_over_posted_) return;
+    hand_over_posted_ = true;
+    // At the priority of a window's repaint, and after it: Qt posts the repaint of what the
+    // action changed at its first update, before the action is saved.
+    QCoreApplication::postEvent(this, new QEvent(kHandOver), Qt::LowEventPriority);
+}
+
+void SavedGameWriter::customEvent(QEvent* event) {
+    if (event->type() == kHandOver) hand_over();
+}
+
+void SavedGameWriter::hand_over() {
+    hand_over_posted_ = false;
+    if (asked_.empty()) return;
+    QMetaObject::invokeMethod(worker_, [tasks = std::move(asked_)] {
+        for (const auto& task : tasks) task();
+    });
+    asked_.clear();
+}

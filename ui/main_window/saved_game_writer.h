@@ -5,7 +5,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "main_window/saved_game_file.h"
 
@@ -14,6 +16,10 @@
 // has overtaken before it began is left out, as the newer one holds all of it. Once a write has
 // failed, lines are no longer added until a whole text has been written: they would follow a
 // file that lacks what came before them.
+//
+// What is asked is handed to the thread once the event loop has painted what the action
+// changed: waking a sleeping thread costs the board's thread a switch into the kernel, which a
+// dart would otherwise wait for before its score is on the screen.
 class SavedGameWriter : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +37,18 @@ signals:
     // After each write or line that was carried out (whole: a write); error says why it failed.
     void written(bool ok, bool whole, const QString& error);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
+    void ask(std::function<void()> task);
+    void hand_over();  // what was asked, to the thread
+
     SavedGameFile file_;
     QThread thread_;
     QObject* worker_ = nullptr;  // lives on thread_
     std::atomic<unsigned> newest_{0};  // the newest whole text asked for
     bool whole_ = false;               // on thread_: the file holds every write and line so far
+    std::vector<std::function<void()>> asked_;  // not yet handed to the thread
+    bool hand_over_posted_ = false;
 };
