@@ -78,6 +78,13 @@ struct MatchSettings {
         }
         return false;
     }
+    // Somebody is at the board: a team in play is a person's.
+    bool has_person() const {
+        for (int team = 1; team <= teams; ++team) {
+            if (!is_computer(team)) return true;
+        }
+        return false;
+    }
     bool operator==(const MatchSettings&) const = default;
 };
 

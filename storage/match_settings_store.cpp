@@ -101,9 +101,7 @@ public:
             s.computer_levels[t] = count(kComputerLevels.arg(t + 1), quendel::kPerson, quendel::kMaxComputerLevel,
                                          quendel::kPerson);
         }
-        bool person = false;
-        for (int t = 1; t <= s.teams; ++t) person = person || !s.is_computer(t);
-        if (person) return;
+        if (s.has_person()) return;
         for (int t = 0; t < s.teams; ++t) s.computer_levels[t] = fell_back(kComputerLevels.arg(t + 1), quendel::kPerson);
     }
 

@@ -60,11 +60,7 @@ bool settings_in_range(const MatchSettings& s) {
         const int level = s.computer_levels[team];
         if (level < kPerson || level > kMaxComputerLevel) return false;
     }
-    // Somebody is at the board.
-    for (int team = 1; team <= s.teams; ++team) {
-        if (!s.is_computer(team)) return true;
-    }
-    return false;
+    return s.has_person();
 }
 
 }  // namespace quendel

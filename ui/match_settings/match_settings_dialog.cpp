@@ -283,13 +283,6 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     return s;
 }
 
-bool MatchSettingsDialog::somebody_at_the_board() const {
-    for (int t = 0; t < teams_->checkedId(); ++t) {
-        if (players_[t]->currentIndex() == quendel::kPerson) return true;
-    }
-    return false;
-}
-
 bool MatchSettingsDialog::names_ok() const {
     std::array<std::string, quendel::kMaxTeams> names;
     for (int t = 0; t < quendel::kMaxTeams; ++t) names[t] = names_[t]->text().toStdString();
@@ -316,17 +309,16 @@ void MatchSettingsDialog::refresh() {
         problems_[t]->setText(problem);
         names_[t]->setAccessibleDescription(problem);
     }
-    const bool somebody = somebody_at_the_board();
-    players_problem_->setText(somebody ? QString() : QStringLiteral("At least one team must be a person"));
-    bool computer = false;
-    for (int t = 0; t < teams; ++t) computer = computer || players_[t]->currentIndex() != quendel::kPerson;
-    pace_->setEnabled(computer);
-    ok_->setEnabled(names_ok() && somebody);
+    const MatchSettings shown = shown_settings();
+    players_problem_->setText(shown.has_person() ? QString() : QStringLiteral("At least one team must be a person"));
+    pace_->setEnabled(shown.has_computer());
+    ok_->setEnabled(names_ok() && shown.has_person());
 }
 
 void MatchSettingsDialog::accept() {
-    if (!names_ok() || !somebody_at_the_board()) return;  // OK is disabled then; a stray accept changes nothing
-    chosen_ = shown_settings();
+    const MatchSettings shown = shown_settings();
+    if (!names_ok() || !shown.has_person()) return;  // OK is disabled then; a stray accept changes nothing
+    chosen_ = shown;
     QDialog::accept();
 }
 

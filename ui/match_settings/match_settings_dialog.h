@@ -57,7 +57,6 @@ private:
     // Enables what applies to the game and the teams, words each name's problem and enables OK.
     void refresh();
     bool names_ok() const;
-    bool somebody_at_the_board() const;
 
     QButtonGroup* game_ = nullptr;
     QButtonGroup* teams_ = nullptr;
