@@ -311,6 +311,20 @@ TEST_F(TypedEntryTest, TheTurnAtAGlanceFollowsEveryAction) {
     EXPECT_EQ(turn(), "Team 1:  DBull");
 }
 
+// The turn is printed on the board area's own ground: a label repainted alone at every dart
+// shows the same pixels as the window drawn whole.
+TEST_F(TypedEntryTest, TheTurnStandsOnTheGroundOfTheBoardArea) {
+    start("three_0_1", 2);
+    click("twenty_2");
+    auto* turn_label = control<QLabel>("turn_darts");
+    const QImage alone = turn_label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(turn_label->mapTo(window, QPoint(0, 0)), turn_label->size());
+    const QImage whole = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(alone == whole);
+    const QColor ground = window->centralWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(alone.pixelColor(alone.width() - 1, alone.height() / 2), ground) << "past the end of the text";
+}
+
 // The strip stands on room no control of the window uses, and its texts fit it.
 TEST_F(TypedEntryTest, TheStripCoversNoControlAndItsTextsFit) {
     const QRect strip = control("entry_strip")->geometry();

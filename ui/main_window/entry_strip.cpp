@@ -53,6 +53,9 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
 
     turn_ = make_label(this, "turn_darts", QString(), QRect(122, 0, 286, 28), ui_font(Face::Arial, 11));
     turn_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // It changes at every dart. Filled with the ground it stands on, it is repainted alone, not
+    // the board area and the strip beneath it as well.
+    turn_->setAutoFillBackground(true);
 
     QLabel* keys = make_label(this, "entry_keys", kKeysText, QRect(0, 36, 408, 72), ui_font(Face::Arial, 8.25, false));
     keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
