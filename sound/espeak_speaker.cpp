@@ -1,47 +1,68 @@
 #include "espeak_speaker.h"
 
-#include "espeak_voice.h"
-#include "pulse_output.h"
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "voice_library.h"
 
 namespace quendel {
 
+std::vector<std::string> voice_library_places() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {(folder / kVoiceLibraryName).string(),
+            (folder / QUENDEL_VOICE_FOLDER_FROM_PROGRAM / kVoiceLibraryName).lexically_normal().string()};
+}
+
 namespace {
 
-constexpr const char* kFallbackVoice = "en";
-
-class EspeakEngine final : public VoiceEngine {
+// Loads the voice library on the speaker's thread, at start(), and hands every call on to the
+// engine it makes. The library stays loaded: espeak-ng and PulseAudio keep state of their own.
+class VoiceLibraryEngine final : public VoiceEngine {
 public:
-    explicit EspeakEngine(EspeakSettings settings) : settings_(std::move(settings)) {}
+    explicit VoiceLibraryEngine(EspeakSettings settings) : settings_(std::move(settings)) {}
 
     std::string start() override {
-        if (std::string reason = espeak::start(settings_.data_path); !reason.empty()) return reason;
-        if (espeak::english_voices().empty()) return "No voice: the speech data holds no English voice";
-        std::string error;
-        if (!open_output(error)) return error;
-        return {};
+        std::string failures;
+        const std::vector<std::string> places =
+            settings_.library.empty() ? voice_library_places() : std::vector<std::string>{settings_.library};
+        for (const std::string& place : places) {
+            void* library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                failures += std::string(failures.empty() ? "" : "; ") + dlerror();
+                continue;
+            }
+            const auto make = reinterpret_cast<MakeVoiceEngine>(dlsym(library, kVoiceEngineEntry));
+            if (!make) return "No voice: " + place + " is not Quendel's voice library";
+            engine_.reset(make(settings_));
+            return engine_->start();
+        }
+        if (places.empty()) return "No voice: the program's own folder, where its voice library is, is not known";
+        return "No voice: the voice library could not be loaded (" + failures + ")";
     }
-    std::vector<Voice> voices() override { return espeak::english_voices(); }
-    int sample_rate() override { return espeak::sample_rate(); }
+    std::vector<Voice> voices() override { return engine_ ? engine_->voices() : std::vector<Voice>{}; }
+    int sample_rate() override { return engine_ ? engine_->sample_rate() : 0; }
     std::vector<short> render(const std::string& text, const std::string& voice_id,
                               const std::function<bool()>& stop) override {
-        std::vector<short> samples = espeak::synthesize(text, voice_id, settings_.words_per_minute, stop);
-        // A voice that is not in the data (any more): espeak's English speaks instead.
-        if (samples.empty() && voice_id != kFallbackVoice && !stop()) {
-            samples = espeak::synthesize(text, kFallbackVoice, settings_.words_per_minute, stop);
-        }
-        return samples;
+        return engine_ ? engine_->render(text, voice_id, stop) : std::vector<short>{};
     }
     std::unique_ptr<SoundOutput> open_output(std::string& error) override {
-        return PulseOutput::open(settings_.server, espeak::sample_rate(), error);
+        if (engine_) return engine_->open_output(error);
+        error = "No voice";
+        return nullptr;
     }
 
 private:
     const EspeakSettings settings_;
+    std::unique_ptr<VoiceEngine> engine_;
 };
 
 }  // namespace
 
 EspeakSpeaker::EspeakSpeaker(EspeakSettings settings, SpeakerStart start)
-    : ThreadedSpeaker(std::make_unique<EspeakEngine>(settings), settings.voice, settings.volume, start) {}
+    : ThreadedSpeaker(std::make_unique<VoiceLibraryEngine>(settings), settings.voice, settings.volume, start) {}
 
 }  // namespace quendel

@@ -6,18 +6,22 @@
 #     renders without a warning;
 #   - the installed program answers --version, --help and a mistake with no display at all, so
 #     it cannot have started a window;
-#   - cpack builds a .deb holding the same files, its dependencies worked out from the program.
+#   - the caller's voice is a library of its own in the program's folder under LIBDIR, which the
+#     program does not link (it loads it when it first speaks);
+#   - cpack builds a .deb holding the same files, its dependencies worked out from the program
+#     and the voice library.
 #
-#   install_test.sh BUILD_DIR VERSION DESKTOP_ID CMAKE CPACK
+#   install_test.sh BUILD_DIR VERSION DESKTOP_ID CMAKE CPACK LIBDIR
 #
 # Prints one line per check and exits non-zero if any check fails.
 set -uo pipefail
 
-build=${1:?usage: install_test.sh BUILD_DIR VERSION DESKTOP_ID CMAKE CPACK}
+build=${1:?usage: install_test.sh BUILD_DIR VERSION DESKTOP_ID CMAKE CPACK LIBDIR}
 version=${2:?}
 id=${3:?}
 cmake=${4:?}
 cpack=${5:?}
+libdir=${6:?}
 
 for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps groff identify; do
     command -v "$tool" >/dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
@@ -32,6 +36,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 icon_sizes=(16 24 32 48 64 128 256)
 expected_files() {
     echo usr/bin/quendel
+    echo "usr/$libdir/quendel/libquendel_voice.so"
     echo "usr/share/applications/$id.desktop"
     for size in "${icon_sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -74,6 +79,13 @@ check "appstreamcli validate-tree passes on the installed tree" \
     appstreamcli validate-tree --no-net "$root/usr"
 check "the metainfo has a release of version $version" \
     grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml"
+needs() {  # needs FILE: the shared libraries FILE names as needed
+    readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+}
+check "the program does not link the voice's libraries: it loads the voice library when it first speaks" \
+    bash -c '! grep -E "espeak|pulse" <<<"$1"' _ "$(needs "$root/usr/bin/quendel")"
+check "the voice library links espeak-ng and PulseAudio" \
+    bash -c 'grep -q libespeak-ng <<<"$1" && grep -q libpulse-simple <<<"$1"' _ "$(needs "$root/usr/$libdir/quendel/libquendel_voice.so")"
 check "the manual page renders without a warning" quiet groff -t -man -ww -z -Tutf8 "$root/usr/share/man/man6/quendel.6"
 check "the manual page names version $version" grep -q "Quendel $version" "$root/usr/share/man/man6/quendel.6"
 
@@ -122,6 +134,8 @@ if [ -f "$deb" ]; then
     check "the package depends on the Qt libraries the program links, found by dpkg-shlibdeps" \
         grep -q 'libqt6widgets6' <<<"$depends"
     check "the package depends on the fonts" grep -qw 'fonts-liberation2' <<<"$depends"
+    check "the package depends on espeak-ng and PulseAudio, found in the voice library" \
+        bash -c 'grep -q libespeak-ng1 <<<"$1" && grep -q libpulse0 <<<"$1"' _ "$depends"
 fi
 
 [ "$failures" -eq 0 ] && echo "all install checks passed" || echo "$failures install check(s) failed"

@@ -5,16 +5,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include <unistd.h>
 
 #include "espeak_voice.h"
+#include "voice_library.h"
 #include "voiced.h"
 
 namespace quendel {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The voice library as built; the program finds it beside itself or where it is installed.
+EspeakSettings built_voice() {
+    EspeakSettings settings;
+    settings.library = QUENDEL_VOICE_LIBRARY;
+    return settings;
+}
 
 // The voice renders without any sound output; hearing it played is the real-voice test's job.
 TEST(EspeakVoice, RendersAWholeCall) {
@@ -46,7 +55,7 @@ TEST(EspeakVoice, OffersTheEnglishVoices) {
 }
 
 TEST(EspeakSpeaker, WithoutSoundOutputItSaysSoAndStaysSilent) {
-    EspeakSettings settings;
+    EspeakSettings settings = built_voice();
     settings.server = "unix:/nonexistent/quendel/native";
     EspeakSpeaker speaker(settings);
     ASSERT_TRUE(speaker.wait_until_ready(10s));
@@ -58,7 +67,7 @@ TEST(EspeakSpeaker, WithoutSoundOutputItSaysSoAndStaysSilent) {
 
 TEST(EspeakSpeaker, WithoutVoiceDataItSaysSoAndAnotherSpeakerStillSpeaks) {
     {
-        EspeakSettings settings;
+        EspeakSettings settings = built_voice();
         char folder[] = "/tmp/quendel-no-voice.XXXXXX";  // there, but holding no voice data
         ASSERT_NE(mkdtemp(folder), nullptr);
         settings.data_path = folder;
@@ -72,6 +81,41 @@ TEST(EspeakSpeaker, WithoutVoiceDataItSaysSoAndAnotherSpeakerStillSpeaks) {
     }
     ASSERT_EQ(espeak::start(""), "");
     EXPECT_FALSE(espeak::synthesize("Sixty", "en", 160, [] { return false; }).empty());
+}
+
+// A voice library missing or not Quendel's: the speaker says why, drops its calls and loses
+// nothing of the program's.
+TEST(EspeakSpeaker, WithoutItsVoiceLibraryItSaysWhereItLookedAndStaysSilent) {
+    const struct {
+        const char* library;
+        const char* reason_begins;
+    } cases[] = {
+        {"/nonexistent/quendel/libquendel_voice.so", "No voice: the voice library could not be loaded (/nonexistent/quendel/libquendel_voice.so"},
+        {"libc.so.6", "No voice: libc.so.6 is not Quendel's voice library"},
+    };
+    for (const auto& c : cases) {
+        EspeakSettings settings = built_voice();
+        settings.library = c.library;
+        EspeakSpeaker speaker(settings);
+        ASSERT_TRUE(speaker.wait_until_ready(10s)) << c.library;
+        EXPECT_FALSE(speaker.available()) << c.library;
+        EXPECT_EQ(speaker.unavailable_reason().rfind(c.reason_begins, 0), 0u) << speaker.unavailable_reason();
+        EXPECT_TRUE(speaker.voices().empty()) << c.library;
+        speaker.say("Sixty");
+        EXPECT_TRUE(speaker.wait_until_quiet(1s)) << c.library;
+    }
+}
+
+// As built, the library lies beside the program; installed, in the program's own folder under
+// the library folder. Both are looked in, in that order.
+TEST(EspeakSpeaker, LooksForItsVoiceLibraryBesideTheProgramThenWhereItIsInstalled) {
+    const std::vector<std::string> places = voice_library_places();
+    ASSERT_EQ(places.size(), 2u);
+    const std::string program_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(places[0], program_folder + "/libquendel_voice.so");
+    const std::string installed_root = std::filesystem::path(program_folder).parent_path().string() + "/";
+    EXPECT_EQ(places[1].rfind(installed_root, 0), 0u) << places[1];
+    EXPECT_TRUE(places[1].ends_with("/quendel/libquendel_voice.so")) << places[1];
 }
 
 }  // namespace

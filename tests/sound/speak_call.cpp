@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: speak_call TEXT\n");
         return 2;
     }
-    quendel::EspeakSpeaker speaker;
+    quendel::EspeakSettings settings;
+    settings.library = QUENDEL_VOICE_LIBRARY;
+    quendel::EspeakSpeaker speaker(settings);
     if (!speaker.wait_until_ready(seconds(20)) || !speaker.available()) {
         std::fprintf(stderr, "speak_call: cannot speak: %s\n", speaker.unavailable_reason().c_str());
         return 1;
