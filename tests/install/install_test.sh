@@ -6,10 +6,11 @@
 #     renders without a warning;
 #   - the installed program answers --version, --help and a mistake with no display at all, so
 #     it cannot have started a window;
-#   - the caller's voice is a library of its own in the program's folder under LIBDIR, which the
-#     program does not link (it loads it when it first speaks);
+#   - the caller's voice and the statistics chart are libraries of their own in the program's
+#     folder under LIBDIR, which the program does not link (it loads them when it first speaks and
+#     when the statistics window is first opened);
 #   - cpack builds a .deb holding the same files, its dependencies worked out from the program
-#     and the voice library.
+#     and those libraries.
 #
 #   install_test.sh BUILD_DIR VERSION DESKTOP_ID CMAKE CPACK LIBDIR
 #
@@ -37,6 +38,7 @@ icon_sizes=(16 24 32 48 64 128 256)
 expected_files() {
     echo usr/bin/quendel
     echo "usr/$libdir/quendel/libquendel_voice.so"
+    echo "usr/$libdir/quendel/libquendel_charts.so"
     echo "usr/share/applications/$id.desktop"
     for size in "${icon_sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -84,6 +86,10 @@ needs() {  # needs FILE: the shared libraries FILE names as needed
 }
 check "the program does not link the voice's libraries: it loads the voice library when it first speaks" \
     bash -c '! grep -E "espeak|pulse" <<<"$1"' _ "$(needs "$root/usr/bin/quendel")"
+check "the program does not link Qt Charts: it loads the chart library with the statistics window" \
+    bash -c '! grep -q Charts <<<"$1"' _ "$(needs "$root/usr/bin/quendel")"
+check "the chart library links Qt Charts" \
+    bash -c 'grep -q libQt6Charts <<<"$1"' _ "$(needs "$root/usr/$libdir/quendel/libquendel_charts.so")"
 check "the voice library links espeak-ng and PulseAudio" \
     bash -c 'grep -q libespeak-ng <<<"$1" && grep -q libpulse-simple <<<"$1"' _ "$(needs "$root/usr/$libdir/quendel/libquendel_voice.so")"
 check "the manual page renders without a warning" quiet groff -t -man -ww -z -Tutf8 "$root/usr/share/man/man6/quendel.6"
@@ -134,6 +140,7 @@ if [ -f "$deb" ]; then
     check "the package depends on the Qt libraries the program links, found by dpkg-shlibdeps" \
         grep -q 'libqt6widgets6' <<<"$depends"
     check "the package depends on the fonts" grep -qw 'fonts-liberation2' <<<"$depends"
+    check "the package depends on Qt Charts, found in the chart library" grep -q 'libqt6charts6' <<<"$depends"
     check "the package depends on espeak-ng and PulseAudio, found in the voice library" \
         bash -c 'grep -q libespeak-ng1 <<<"$1" && grep -q libpulse0 <<<"$1"' _ "$depends"
 fi

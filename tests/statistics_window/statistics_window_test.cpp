@@ -175,6 +175,28 @@ TEST_F(StatisticsWindowTest, ChartsEveryMatchsAverageWithItsRunningAverageOldest
     EXPECT_EQ(running->count(), int(point));
 }
 
+// Without its chart library (missing, or a file that is not Quendel's) the window says so where
+// the chart would be, and shows everything else as ever.
+TEST_F(StatisticsWindowTest, WithoutItsChartLibraryTheWindowSaysSoAndShowsTheRest) {
+    const struct {
+        QString library;
+        QString reason_begins;
+    } cases[] = {
+        {"/nonexistent/quendel/libquendel_charts.so",
+         "The chart cannot be shown: its library libquendel_charts.so is not in /nonexistent/quendel"},
+        {"/usr/lib/x86_64-linux-gnu/libm.so.6",
+         "The chart cannot be shown: /usr/lib/x86_64-linux-gnu/libm.so.6 is not Quendel's chart library"},
+    };
+    for (const auto& c : cases) {
+        StatisticsWindow window(path(), notifier, nullptr, {c.library});
+        ASSERT_TRUE(window.show_player("Ann"));
+        auto* missing = child<QLabel>(window, "chart");
+        EXPECT_TRUE(missing->text().startsWith(c.reason_begins)) << missing->text().toStdString();
+        EXPECT_EQ(figure(window, "Matches played"), QString::number(expected().matches)) << c.library.toStdString();
+        EXPECT_GT(child<QTableWidget>(window, "matches")->rowCount(), 0) << c.library.toStdString();
+    }
+}
+
 TEST_F(StatisticsWindowTest, ThePeriodNarrowsTheFiguresAndTheChartButNotAllTime) {
     StatisticsWindow window(path(), notifier);
     ASSERT_TRUE(window.show_player("Ann"));

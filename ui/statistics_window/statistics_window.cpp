@@ -1,10 +1,7 @@
 #include "statistics_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -12,12 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <QStandardItemModel>
 
@@ -63,18 +58,19 @@ QLabel* buddy_label(const QString& text, QWidget* buddy) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent)
+StatisticsWindow::StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent,
+                                   QStringList chart_library)
     : QWidget(parent, Qt::Window), path_(database_path), notifier_(notifier) {
     setObjectName("statistics_window");
     setWindowTitle("Quendel Statistics");
-    build();
+    build(chart_library);
     open_records();
     fill_players(0);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-void StatisticsWindow::build() {
+void StatisticsWindow::build(const QStringList& chart_library) {
     message_ = new QLabel;
     message_->setObjectName("message");
     message_->setAccessibleName("Message");
@@ -129,35 +125,18 @@ void StatisticsWindow::build() {
     figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     figures_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto* chart = new QChart;
-    average_series_ = new QLineSeries;
-    average_series_->setObjectName("average");
-    average_series_->setName("Three-dart average, 301 and 501");
-    average_series_->setPointsVisible(true);
-    running_series_ = new QLineSeries;
-    running_series_->setObjectName("running_average");
-    running_series_->setName("Running average");
-    chart->addSeries(average_series_);
-    chart->addSeries(running_series_);
-    auto* time_axis = new QDateTimeAxis;
-    time_axis->setFormat("MMM yyyy");
-    time_axis->setTickCount(4);
-    auto* value_axis = new QValueAxis;
-    value_axis->setLabelFormat("%.0f");
-    value_axis->setTickCount(5);
-    chart->addAxis(time_axis, Qt::AlignBottom);
-    chart->addAxis(value_axis, Qt::AlignLeft);
-    for (QLineSeries* series : {average_series_, running_series_}) {
-        series->attachAxis(time_axis);
-        series->attachAxis(value_axis);
+    QString chart_error;
+    chart_ = make_average_chart(chart_library, &chart_error);
+    QWidget* chart_widget = chart_ ? chart_->widget() : nullptr;
+    if (!chart_widget) {
+        auto* missing = new QLabel("The chart cannot be shown: " + chart_error);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chart_widget = missing;
     }
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart_ = new QChartView(chart);
-    chart_->setObjectName("chart");
-    chart_->setAccessibleName("Three-dart average match by match");
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(420, figures_->sizeHint().height());
+    chart_widget->setObjectName("chart");
+    chart_widget->setAccessibleName("Three-dart average match by match");
+    chart_widget->setMinimumSize(420, figures_->sizeHint().height());
 
     auto* overview = new QHBoxLayout;
     auto* figures_column = new QVBoxLayout;
@@ -165,7 +144,7 @@ void StatisticsWindow::build() {
     figures_column->addWidget(figures_);
     figures_column->addStretch(1);
     overview->addLayout(figures_column);
-    overview->addWidget(chart_, 1);
+    overview->addWidget(chart_widget, 1);
 
     // The matches, and the legs of the one picked.
     matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
@@ -370,31 +349,29 @@ void StatisticsWindow::show_figures() {
 }
 
 void StatisticsWindow::show_chart() {
+    if (!chart_) return;
     const std::vector<AveragePoint> points = average_points(rows_, current_player(), period());
-    QList<QPointF> averages, running;
-    averages.reserve(qsizetype(points.size()));
-    running.reserve(qsizetype(points.size()));
-    double low = 0, high = 60;
+    AverageChartData data;
+    data.averages.reserve(qsizetype(points.size()));
+    data.running.reserve(qsizetype(points.size()));
+    double high = 60;
     for (const AveragePoint& p : points) {
         const double x = double(p.played_at.toMSecsSinceEpoch());
-        averages.append({x, p.average});
-        running.append({x, p.running_average});
+        data.averages.append({x, p.average});
+        data.running.append({x, p.running_average});
         high = std::max(high, p.average);
     }
     // Beyond a few hundred matches the dots hide the line.
-    average_series_->setPointsVisible(points.size() <= 200);
-    average_series_->replace(averages);
-    running_series_->replace(running);
-    auto* time_axis = qobject_cast<QDateTimeAxis*>(chart_->chart()->axes(Qt::Horizontal).value(0));
-    auto* value_axis = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0));
+    data.dots = points.size() <= 200;
     if (points.empty()) {
-        const QDateTime now = QDateTime::currentDateTime();
-        time_axis->setRange(now.addDays(-30), now);
+        data.to = QDateTime::currentDateTime();
+        data.from = data.to.addDays(-30);
     } else {
-        const QDateTime first = points.front().played_at, last = points.back().played_at;
-        time_axis->setRange(first.addSecs(-12 * 3600), last.addSecs(12 * 3600));
+        data.from = points.front().played_at.addSecs(-12 * 3600);
+        data.to = points.back().played_at.addSecs(12 * 3600);
     }
-    value_axis->setRange(low, std::ceil((high + 5) / 20) * 20);  // ticks on round numbers
+    data.top = std::ceil((high + 5) / 20) * 20;  // ticks on round numbers
+    chart_->show(data);
 }
 
 void StatisticsWindow::show_matches() {

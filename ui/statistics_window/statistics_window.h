@@ -8,16 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "average_chart.h"
 #include "player_totals.h"
 #include "records/records_database.h"
 
 class Notifier;
-class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -31,8 +30,9 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
     // database_path: the records (quendel.sqlite). Questions and messages go through notifier,
-    // which must outlive the window.
-    StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent = nullptr);
+    // which must outlive the window. chart_library: where the chart's library is looked for.
+    StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent = nullptr,
+                     QStringList chart_library = chart_library_places());
     ~StatisticsWindow() override;
 
     // Reads the records again (a match was recorded since): the same player stays picked.
@@ -41,7 +41,7 @@ public:
     bool show_player(const QString& name);
 
 private:
-    void build();
+    void build(const QStringList& chart_library);
     void open_records();
     void fill_players(std::int64_t keep);
     void player_picked();
@@ -70,9 +70,7 @@ private:
     QDateEdit* from_;
     QDateEdit* to_;
     QTableWidget* figures_;
-    QChartView* chart_;
-    QLineSeries* average_series_;
-    QLineSeries* running_series_;
+    std::unique_ptr<AverageChart> chart_;  // null when its library could not be loaded
     QTabWidget* tabs_;
     QTableWidget* matches_;
     QTableWidget* legs_;
