@@ -14,7 +14,8 @@ std::vector<std::string> voice_library_places() {
     if (error) return {};
     const std::filesystem::path folder = program.parent_path();
     return {(folder / kVoiceLibraryName).string(),
-            (folder / QUENDEL_VOICE_FOLDER_FROM_PROGRAM / kVoiceLibraryName).lexically_normal().string()};
+            (folder / QUENDEL_VOICE_FOLDER_FROM_PROGRAM / kVoiceLibraryName).lexically_normal().string(),
+            QUENDEL_VOICE_LIBRARY_BUILT};
 }
 
 namespace {

@@ -18,7 +18,8 @@ inline constexpr const char* kVoiceEngineEntry = "quendel_make_espeak_engine";
 using MakeVoiceEngine = VoiceEngine* (*)(const EspeakSettings&);
 
 // Where the voice library is looked for, in this order: beside the running program (as it is
-// built), then in the program's own folder under the library folder (as it is installed).
+// built), in the program's own folder under the library folder (as it is installed), and where
+// the build put it (for the tests and benchmarks, which run from folders of their own).
 std::vector<std::string> voice_library_places();
 
 }  // namespace quendel

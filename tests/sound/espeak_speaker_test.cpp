@@ -107,15 +107,17 @@ TEST(EspeakSpeaker, WithoutItsVoiceLibraryItSaysWhereItLookedAndStaysSilent) {
 }
 
 // As built, the library lies beside the program; installed, in the program's own folder under
-// the library folder. Both are looked in, in that order.
+// the library folder; a test or benchmark finds it where the build put it. They are looked in
+// in that order.
 TEST(EspeakSpeaker, LooksForItsVoiceLibraryBesideTheProgramThenWhereItIsInstalled) {
     const std::vector<std::string> places = voice_library_places();
-    ASSERT_EQ(places.size(), 2u);
+    ASSERT_EQ(places.size(), 3u);
     const std::string program_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     EXPECT_EQ(places[0], program_folder + "/libquendel_voice.so");
     const std::string installed_root = std::filesystem::path(program_folder).parent_path().string() + "/";
     EXPECT_EQ(places[1].rfind(installed_root, 0), 0u) << places[1];
     EXPECT_TRUE(places[1].ends_with("/quendel/libquendel_voice.so")) << places[1];
+    EXPECT_EQ(places[2], QUENDEL_VOICE_LIBRARY);
 }
 
 }  // namespace
