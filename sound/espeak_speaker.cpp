@@ -11,7 +11,7 @@ namespace quendel {
 std::vector<std::string> voice_library_places() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
+    if (error) return {QUENDEL_VOICE_LIBRARY_BUILT};  // the program's own folder is not known
     const std::filesystem::path folder = program.parent_path();
     return {(folder / kVoiceLibraryName).string(),
             (folder / QUENDEL_VOICE_FOLDER_FROM_PROGRAM / kVoiceLibraryName).lexically_normal().string(),
@@ -41,7 +41,6 @@ public:
             engine_.reset(make(settings_));
             return engine_->start();
         }
-        if (places.empty()) return "No voice: the program's own folder, where its voice library is, is not known";
         return "No voice: the voice library could not be loaded (" + failures + ")";
     }
     std::vector<Voice> voices() override { return engine_ ? engine_->voices() : std::vector<Voice>{}; }

@@ -18,12 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The voice library as built; the program finds it beside itself or where it is installed.
-EspeakSettings built_voice() {
-    EspeakSettings settings;
-    settings.library = QUENDEL_VOICE_LIBRARY;
-    return settings;
-}
 
 // The voice renders without any sound output; hearing it played is the real-voice test's job.
 TEST(EspeakVoice, RendersAWholeCall) {
@@ -55,7 +49,7 @@ TEST(EspeakVoice, OffersTheEnglishVoices) {
 }
 
 TEST(EspeakSpeaker, WithoutSoundOutputItSaysSoAndStaysSilent) {
-    EspeakSettings settings = built_voice();
+    EspeakSettings settings;
     settings.server = "unix:/nonexistent/quendel/native";
     EspeakSpeaker speaker(settings);
     ASSERT_TRUE(speaker.wait_until_ready(10s));
@@ -67,7 +61,7 @@ TEST(EspeakSpeaker, WithoutSoundOutputItSaysSoAndStaysSilent) {
 
 TEST(EspeakSpeaker, WithoutVoiceDataItSaysSoAndAnotherSpeakerStillSpeaks) {
     {
-        EspeakSettings settings = built_voice();
+        EspeakSettings settings;
         char folder[] = "/tmp/quendel-no-voice.XXXXXX";  // there, but holding no voice data
         ASSERT_NE(mkdtemp(folder), nullptr);
         settings.data_path = folder;
@@ -94,7 +88,7 @@ TEST(EspeakSpeaker, WithoutItsVoiceLibraryItSaysWhereItLookedAndStaysSilent) {
         {"libc.so.6", "No voice: libc.so.6 is not Quendel's voice library"},
     };
     for (const auto& c : cases) {
-        EspeakSettings settings = built_voice();
+        EspeakSettings settings;
         settings.library = c.library;
         EspeakSpeaker speaker(settings);
         ASSERT_TRUE(speaker.wait_until_ready(10s)) << c.library;

@@ -11,9 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: speak_call TEXT\n");
         return 2;
     }
-    quendel::EspeakSettings settings;
-    settings.library = QUENDEL_VOICE_LIBRARY;
-    quendel::EspeakSpeaker speaker(settings);
+    quendel::EspeakSpeaker speaker;
     if (!speaker.wait_until_ready(seconds(20)) || !speaker.available()) {
         std::fprintf(stderr, "speak_call: cannot speak: %s\n", speaker.unavailable_reason().c_str());
         return 1;
