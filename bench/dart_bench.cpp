@@ -1,7 +1,7 @@
 // Times one dart in-process on the offscreen platform: from the click on a target until the
-// handler has returned and the scoreboard boxes have been repainted; then the same with the
-// scoreboard window open at full-HD size, whose changed parts are painted as well. Also times one
-// scoreboard redraw alone; one long match of misses, timed at its start, middle and end, with the
+// handler has returned and Qt has painted what the dart changed in the window; then the same with
+// the scoreboard window open at full-HD size, whose changed parts are painted as well. Also times
+// one scoreboard redraw alone, its boxes painted whole; one long match of misses, timed at its start, middle and end, with the
 // memory it holds; and reads the peak resident set size after 1,000 and after 100,000 darts.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,10 +69,15 @@ struct Bench {
         return offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(rng)];
     }
 
-    void repaint_scoreboard() {
-        for (QWidget* box : boxes) box->repaint();
-        // What Qt paints of it at its next update: the parts the dart changed.
+    // What Qt paints of the windows at their next update: the parts the dart changed.
+    void paint_what_changed() {
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
         if (scoreboard_window) QCoreApplication::sendPostedEvents(scoreboard_window, QEvent::UpdateRequest);
+    }
+
+    // The scoreboard boxes painted whole, as when the window is uncovered.
+    void repaint_boxes() {
+        for (QWidget* box : boxes) box->repaint();
     }
 
     // Throws darts into the game chosen by option; a won game is started again (not timed).
@@ -90,7 +95,7 @@ struct Bench {
             QWidget* target = random_offered_target();
             clock.start();
             QTest::mouseClick(target, Qt::LeftButton);
-            repaint_scoreboard();
+            paint_what_changed();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
             QCoreApplication::processEvents();
         }
@@ -111,7 +116,7 @@ struct Bench {
         for (int i = 0; i < count; ++i) {
             clock.start();
             QTest::mouseClick(board_area, Qt::LeftButton, {}, number_ring);
-            repaint_scoreboard();
+            paint_what_changed();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
             QCoreApplication::processEvents();
         }
@@ -129,7 +134,7 @@ struct Bench {
         for (int i = 0; i < count; ++i) {
             clock.start();
             window.print_scoreboard(quendel::render_scoreboard(window.session().state()));
-            repaint_scoreboard();
+            repaint_boxes();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
         }
         return micros;

@@ -1,8 +1,12 @@
 // How print lists land in a box: columns, line breaks, sizes, and that the scoreboards fit.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWidget>
 
 #include "main_window/print_box.h"
 #include "common/units.h"
@@ -150,6 +154,60 @@ TEST(PrintBoxWidget, PaintsWhatWasPrintedLast) {
         for (int x = inked.left(); x <= inked.right(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     }
     EXPECT_GT(dark, 20);
+}
+
+// A print repaints only what changed from the last, and the screen then shows what the whole
+// box would: nothing left of the items it replaced, nothing missing of those it kept.
+TEST(PrintBoxWidget, RepaintsOnlyWhatChangedAndLeavesTheBoxAsDrawnWhole) {
+    QWidget window;
+    auto* box = new PrintBox("display", kDisplayFace, Qt::white, &window);
+    box->resize(400, 220);
+    window.resize(box->size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct PaintedRegion : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    box->installEventFilter(&recorder);
+
+    const auto board = [](const char* first_score, const char* second_team) {
+        return quendel::PrintList{size(24), text("Team 1"), tab(12), text(first_score), line_break(),
+                                  text(second_team), tab(12), text("301"), line_break(),
+                                  size(14), text("Round 3")};
+    };
+    const struct {
+        const char* name;
+        quendel::PrintList list;
+        int unchanged_item;  // an item the print leaves as it was, not painted again; or -1
+    } prints[] = {
+        {"the first board", board("301", "Team 2"), -1},
+        {"a score falls", board("281", "Team 2"), 2},
+        {"a longer score", board("1001", "Team 2"), 2},
+        {"a name changes", board("1001", "Team Two"), 0},
+        {"a line goes", {size(24), text("Team 1"), tab(12), text("1001")}, 0},
+        {"a line comes back in another size", {size(18), text("Team 1"), tab(12), text("99"), line_break(),
+                                                text("Team 2")}, -1},
+    };
+    for (const auto& print : prints) {
+        recorder.painted = QRegion();
+        box->print(print.list);
+        box->repaint(QRect(0, 0, 1, 1));  // paints what is waiting to be painted
+        if (print.unchanged_item >= 0) {
+            const QRect kept = box->placed()[print.unchanged_item].rect.toAlignedRect();
+            EXPECT_FALSE((QRegion(kept) - recorder.painted).isEmpty()) << print.name;
+            EXPECT_LT(recorder.painted.boundingRect().height(), box->height() / 2) << print.name;
+        }
+        auto* screen = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        const QImage shown = screen->copy(box->geometry()).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == drawn) << print.name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -122,15 +124,36 @@ PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& backgro
 
 void PrintBox::print(const quendel::PrintList& items) {
     if (items == items_ && !placed_.empty()) return;  // the same print again: the box already shows it
+    std::vector<PlacedText> placed = layout_print_list(items, face_);
+    // A dart changes a few items of a board; only where they stood and stand is painted again.
+    QRegion changed;
+    for (size_t i = 0; i < std::max(placed.size(), placed_.size()); ++i) {
+        const bool was = i < placed_.size();
+        const bool is = i < placed.size();
+        if (was && is && same_print(placed_[i], placed[i])) continue;
+        if (was) changed += ink_rect(placed_[i]);
+        if (is) changed += ink_rect(placed[i]);
+    }
     items_ = items;
-    placed_ = layout_print_list(items_, face_);
-    update();
+    placed_ = std::move(placed);
+    update(changed);
 }
 
-void PrintBox::paintEvent(QPaintEvent*) {
+bool PrintBox::same_print(const PlacedText& a, const PlacedText& b) {
+    return a.rect == b.rect && a.text == b.text && a.font == b.font;
+}
+
+QRect PrintBox::ink_rect(const PlacedText& item) {
+    // Glyphs may reach past their advances and above the ascent (an accent, an overhanging f).
+    const int slack = static_cast<int>(item.rect.height() / 4) + 1;
+    return item.rect.toAlignedRect().adjusted(-slack, -slack, slack, slack);
+}
+
+void PrintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     for (const PlacedText& item : placed_) {
+        if (!event->region().intersects(ink_rect(item))) continue;
         painter.setFont(item.font);
         painter.drawStaticText(item.rect.topLeft(), item.shaped);
     }

@@ -45,6 +45,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static bool same_print(const PlacedText& a, const PlacedText& b);
+    // The part of the box an item's glyphs may cover.
+    static QRect ink_rect(const PlacedText& item);
+
     QFont face_;
     quendel::PrintList items_;
     std::vector<PlacedText> placed_;
