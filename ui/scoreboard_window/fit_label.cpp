@@ -1,10 +1,12 @@
 #include "scoreboard_window/fit_label.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "scoreboard_window/scoreboard_style.h"
 
@@ -13,12 +15,25 @@ namespace {
 constexpr int kReferencePixels = 100;
 // Advances do not grow quite in proportion with the size; a little room keeps the text whole.
 constexpr double kWidthUsed = 0.92;
-// Texts a label keeps laid out in its box; past this many it starts afresh.
-constexpr qsizetype kLaidOutKept = 1024;
-
 const QFontMetricsF& reference_metrics() {
     static const QFontMetricsF metrics(scoreboard_style::font(kReferencePixels));
     return metrics;
+}
+
+// Texts laid out before, by type size, for all the labels (they set one face): a score, a count
+// or a dart comes back again and again in a match, in one row and the next, and laying a text
+// out costs more than all the rest of a change. Past this many it starts afresh (a window
+// resized step by step makes new sizes at every step).
+const BigText& laid_out(int pixels, const QString& text, const QFont& type) {
+    constexpr qsizetype kKept = 2048;
+    static QHash<std::pair<int, QString>, BigText> known;
+    const std::pair<int, QString> key(pixels, text);
+    auto found = known.constFind(key);
+    if (found != known.constEnd()) return *found;
+    if (known.size() >= kKept) known.clear();
+    BigText shaped;
+    shaped.set(text, type);
+    return *known.insert(key, shaped);
 }
 
 }  // namespace
@@ -32,7 +47,6 @@ void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
     max_pixels_ = std::max(1, max_pixels);
     sample_width_ = reference_metrics().horizontalAdvance(sample);
     setGeometry(box);
-    laid_out_.clear();  // in the sizes of the box before; they hold the font at those sizes
     refit();
 }
 
@@ -62,15 +76,7 @@ void FitLabel::refit() {
 
 void FitLabel::lay_out(int pixels) {
     if (pixels != type_.pixelSize()) type_ = scoreboard_style::font(pixels);
-    const std::pair<int, QString> key(pixels, text_);
-    auto found = laid_out_.constFind(key);
-    if (found == laid_out_.constEnd()) {
-        if (laid_out_.size() >= kLaidOutKept) laid_out_.clear();
-        BigText shaped;
-        shaped.set(text_, type_);
-        found = laid_out_.insert(key, shaped);
-    }
-    shaped_ = *found;
+    shaped_ = laid_out(pixels, text_, type_);
 }
 
 QRectF FitLabel::text_place() const {

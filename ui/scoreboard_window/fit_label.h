@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 #include <QWidget>
-
-#include <utility>
 
 #include "scoreboard_window/big_text.h"
 
@@ -45,7 +42,4 @@ private:
     int max_pixels_ = 1;
     double sample_width_ = 0;  // at the reference size
     BigText shaped_;  // the text laid out once per change, so a repaint only copies its glyphs
-    // Texts laid out before, by type size: a score, a count or a dart comes back again and
-    // again in a match, and laying a text out costs more than all the rest of a change.
-    QHash<std::pair<int, QString>, BigText> laid_out_;
 };
