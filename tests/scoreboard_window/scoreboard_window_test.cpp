@@ -2,6 +2,8 @@
 // prints, follows every action at once, opens and fills the screen from the View menu without
 // taking the keyboard, scales with its size, and is remembered between runs.
 #include <QAction>
+#include <QBackingStore>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -225,6 +227,48 @@ TEST_F(ScoreboardWindowTest, FollowsDartsABustUndoRedoAChangeOfTurnAWinAndANewGa
         EXPECT_EQ(team_text("darts", team), "0");
     }
     expect_same_as_main_window();
+}
+
+// A dart repaints only the glyphs it changes; what the screen then shows is the window as
+// drawn whole, through changes of score, count, average, way out, turn, a bust, an undo and a win.
+TEST_F(ScoreboardWindowTest, WhatADartRepaintsLeavesTheWindowOnScreenAsDrawnWhole) {
+    const auto on_screen_is_drawn_whole = [&](const std::string& when) {
+        scoreboard()->repaint(QRect(0, 0, 1, 1));  // paints what is waiting to be painted
+        auto* screen = dynamic_cast<QImage*>(scoreboard()->backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        const QImage drawn = scoreboard()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = screen->copy(QRect(QPoint(0, 0), drawn.size())).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == drawn) << when;
+    };
+    start("three_0_1", 2);
+    open_scoreboard();
+    on_screen_is_drawn_whole("a new game");
+    const quendel::Dart darts[] = {
+        quendel::Dart::treble(20), quendel::Dart::single(1),  quendel::Dart::doubled(7),  // 226, then team 2
+        quendel::Dart::treble(19), quendel::Dart::single(11), quendel::Dart::miss(),      // 233
+        quendel::Dart::treble(20), quendel::Dart::treble(20), quendel::Dart::treble(18),  // 52: a way out
+        quendel::Dart::single(20), quendel::Dart::single(5),  quendel::Dart::treble(20),  // 148
+        quendel::Dart::single(19), quendel::Dart::doubled(20),                            // 33, then a bust
+    };
+    for (const quendel::Dart& d : darts) {
+        dart(d);
+        on_screen_is_drawn_whole(d.name());
+    }
+    key(Qt::Key_Z, Qt::ControlModifier);
+    on_screen_is_drawn_whole("the bust taken back");
+    dart(quendel::Dart::single(13));
+    dart(quendel::Dart::doubled(10));
+    ASSERT_TRUE(state().game_done);
+    on_screen_is_drawn_whole("the win");
+
+    key(Qt::Key_F5);
+    start("cricket_choice", 3);
+    on_screen_is_drawn_whole("a new game of Cricket");
+    for (const quendel::Dart& d : {quendel::Dart::treble(20), quendel::Dart::single(19), quendel::Dart::doubled(19),
+                                   quendel::Dart::double_bull(), quendel::Dart::single(20)}) {
+        dart(d);
+        on_screen_is_drawn_whole(d.name());
+    }
 }
 
 TEST_F(ScoreboardWindowTest, ShowsABustAndAWinWhileTheirMessageIsUp) {

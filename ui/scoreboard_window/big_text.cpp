@@ -11,16 +11,11 @@
 
 namespace {
 
-struct Glyph {
-    QImage image;  // null for a glyph with no outline, such as the blank
-    QPoint offset;  // of the image's top-left from the glyph's origin on the baseline
-};
-
 struct GlyphKey {
     QString face;  // family and style
     double pixels;
     quint32 index;
-    QRgb colour;
+    QRgb colour;  // none for the glyph's box alone
     bool operator==(const GlyphKey&) const = default;
 };
 
@@ -28,12 +23,27 @@ size_t qHash(const GlyphKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.face, key.pixels, key.index, key.colour);
 }
 
+QString face_of(const QRawFont& font) { return font.familyName() + '|' + font.styleName(); }
+
+// The pixels a glyph's image covers, from its origin on the baseline: its outline's bounds and
+// a pixel round them for the antialiased edge. Null for a glyph with no outline, such as the blank.
+QRect glyph_box(const QRawFont& font, const QString& face, quint32 index) {
+    static QHash<GlyphKey, QRect> boxes;
+    const GlyphKey key{face, font.pixelSize(), index, 0};
+    if (auto found = boxes.constFind(key); found != boxes.constEnd()) return *found;
+    if (boxes.size() > 65536) boxes.clear();  // the window was resized many times
+    const QPainterPath outline = font.pathForGlyph(index);
+    const QRect box = outline.isEmpty() ? QRect() : outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    return *boxes.insert(key, box);
+}
+
 // Filled glyphs by face, size, glyph and colour. Resizing the window makes new sizes at every
 // step, so the cache starts afresh once it holds more than this many bytes.
 constexpr qsizetype kCacheBytes = 32 * 1024 * 1024;
 
-const Glyph& glyph(const QRawFont& font, const QString& face, quint32 index, QRgb colour) {
-    static QHash<GlyphKey, Glyph> cache;
+// The glyph filled in the colour, as large as its box.
+const QImage& glyph_image(const QRawFont& font, const QString& face, quint32 index, const QRect& box, QRgb colour) {
+    static QHash<GlyphKey, QImage> cache;
     static qsizetype cached_bytes = 0;
     const GlyphKey key{face, font.pixelSize(), index, colour};
     if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
@@ -42,20 +52,15 @@ const Glyph& glyph(const QRawFont& font, const QString& face, quint32 index, QRg
         cache.clear();
         cached_bytes = 0;
     }
-    Glyph made;
-    const QPainterPath outline = font.pathForGlyph(index);
-    const QRect bounds = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    if (!outline.isEmpty()) {
-        made.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        made.image.fill(Qt::transparent);
-        QPainter painter(&made.image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-bounds.topLeft());
-        painter.fillPath(outline, QColor::fromRgba(colour));
-        made.offset = bounds.topLeft();
-        cached_bytes += made.image.sizeInBytes();
-    }
-    return *cache.insert(key, made);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-box.topLeft());
+    painter.fillPath(font.pathForGlyph(index), QColor::fromRgba(colour));
+    painter.end();
+    cached_bytes += image.sizeInBytes();
+    return *cache.insert(key, image);
 }
 
 }  // namespace
@@ -65,21 +70,35 @@ void BigText::set(const QString& text, const QFont& font) {
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    runs_ = layout.glyphRuns();
     size_ = line.isValid() ? QSizeF(line.naturalTextWidth(), line.height()) : QSizeF();
-}
-
-void BigText::draw(QPainter& painter, const QPointF& top_left, const QColor& colour) const {
-    for (const QGlyphRun& run : runs_) {
-        const QRawFont font = run.rawFont();
-        const QString face = font.familyName() + '|' + font.styleName();
+    glyphs_.clear();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QString face = face_of(raw);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
-            const Glyph& filled = glyph(font, face, indexes[i], colour.rgba());
-            if (filled.image.isNull()) continue;
-            const QPointF origin = top_left + positions[i];
-            painter.drawImage(QPoint(std::lround(origin.x()), std::lround(origin.y())) + filled.offset, filled.image);
+            const QRect box = glyph_box(raw, face, indexes[i]);
+            if (!box.isNull()) glyphs_.push_back({raw, face, indexes[i], positions[i], box});
         }
+    }
+}
+
+std::vector<DrawnGlyph> BigText::drawn_glyphs(const QPointF& top_left) const {
+    std::vector<DrawnGlyph> drawn;
+    drawn.reserve(glyphs_.size());
+    for (const PlacedGlyph& placed : glyphs_) {
+        const QPointF origin = top_left + placed.position;
+        drawn.push_back({placed.face, placed.font.pixelSize(), placed.index,
+                         placed.box.translated(std::lround(origin.x()), std::lround(origin.y()))});
+    }
+    return drawn;
+}
+
+void BigText::draw(QPainter& painter, const QPointF& top_left, const QColor& colour) const {
+    for (const PlacedGlyph& placed : glyphs_) {
+        const QImage& image = glyph_image(placed.font, placed.face, placed.index, placed.box, colour.rgba());
+        const QPointF origin = top_left + placed.position;
+        painter.drawImage(QPoint(std::lround(origin.x()), std::lround(origin.y())) + placed.box.topLeft(), image);
     }
 }

@@ -2,13 +2,25 @@
 
 #include <QColor>
 #include <QFont>
-#include <QGlyphRun>
-#include <QList>
 #include <QPointF>
+#include <QRawFont>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
+
+// One glyph as a paint puts it on the device: which glyph of which type, and the pixels its
+// image covers.
+struct DrawnGlyph {
+    QString face;  // family and style
+    double pixels;
+    quint32 index;
+    QRect box;
+    bool operator==(const DrawnGlyph&) const = default;
+};
 
 // One line of text in type of any size, cheap to paint again and again. Qt fills the outline
 // of every glyph over 64 pixels at every paint (its glyph cache does not take glyphs that
@@ -21,8 +33,17 @@ public:
     // The advance of the whole line by the font's line height.
     QSizeF size() const { return size_; }
     void draw(QPainter& painter, const QPointF& top_left, const QColor& colour) const;
+    // The glyphs a draw at top_left puts on the device, and where.
+    std::vector<DrawnGlyph> drawn_glyphs(const QPointF& top_left) const;
 
 private:
-    QList<QGlyphRun> runs_;
+    struct PlacedGlyph {
+        QRawFont font;
+        QString face;  // family and style
+        quint32 index;
+        QPointF position;  // of its origin on the baseline, from the text's top-left
+        QRect box;  // the pixels its image covers, from its origin
+    };
+    std::vector<PlacedGlyph> glyphs_;  // those with an outline
     QSizeF size_;
 };

@@ -52,12 +52,25 @@ void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
 
 void FitLabel::show_text(const QString& text) {
     if (text == text_) return;
-    const QRect before = text_rect();
+    const std::vector<DrawnGlyph> before = drawn_glyphs();
     text_ = text;
     setAccessibleName(text);
     refit();
-    // Only where the old text stood and the new one stands is painted again.
-    update(before.united(text_rect()));
+    // Only the glyphs that change are painted again: a score of 281 that falls to 261 repaints
+    // its 8, and a count of 12 that goes to 13 its 2.
+    const std::vector<DrawnGlyph> after = drawn_glyphs();
+    QRect changed;
+    for (const DrawnGlyph& glyph : before) {
+        if (std::find(after.begin(), after.end(), glyph) == after.end()) changed |= glyph.box;
+    }
+    for (const DrawnGlyph& glyph : after) {
+        if (std::find(before.begin(), before.end(), glyph) == before.end()) changed |= glyph.box;
+    }
+    update(changed);
+}
+
+std::vector<DrawnGlyph> FitLabel::drawn_glyphs() const {
+    return text_.isEmpty() ? std::vector<DrawnGlyph>() : shaped_.drawn_glyphs(text_place().topLeft());
 }
 
 void FitLabel::refit() {
@@ -85,12 +98,6 @@ QRectF FitLabel::text_place() const {
     if (alignment_ & Qt::AlignHCenter) x = (width() - size.width()) / 2;
     if (alignment_ & Qt::AlignRight) x = width() - size.width();
     return QRectF(QPointF(x, (height() - size.height()) / 2), size);
-}
-
-QRect FitLabel::text_rect() const {
-    // Glyphs may reach a little past their advances.
-    const int slack = type_.pixelSize() / 16 + 2;
-    return text_.isEmpty() ? QRect() : text_place().toAlignedRect().adjusted(-slack, -slack, slack, slack);
 }
 
 void FitLabel::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 #include "scoreboard_window/big_text.h"
 
 // One line of text whose type is as large as its box allows, up to a height it is given. The
@@ -32,9 +34,9 @@ private:
     // Sets the type for the box and the text, and lays the text out in it.
     void refit();
     void lay_out(int pixels);
-    // Where the text stands in the label, and the part of the label its glyphs cover.
+    // Where the text stands in the label, and where its glyphs fall there.
     QRectF text_place() const;
-    QRect text_rect() const;
+    std::vector<DrawnGlyph> drawn_glyphs() const;
 
     QString text_;
     QFont type_;
