@@ -25,7 +25,7 @@ const QFontMetricsF& reference_metrics() {
 // out costs more than all the rest of a change. Past this many it starts afresh (a window
 // resized step by step makes new sizes at every step).
 const BigText& laid_out(int pixels, const QString& text, const QFont& type) {
-    constexpr qsizetype kKept = 2048;
+    constexpr qsizetype kKept = 8192;
     static QHash<std::pair<int, QString>, BigText> known;
     const std::pair<int, QString> key(pixels, text);
     auto found = known.constFind(key);
