@@ -1,13 +1,15 @@
 #include "main_window/print_box.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -31,81 +33,93 @@ qreal measure_column_width(const QFont& font) {
 
 // A string as it prints in one font: its glyphs laid out and its advance.
 struct ShapedText {
+    QString text;
     QStaticText glyphs;
     qreal advance = 0;
 };
 
-// Scoreboards print the same few dozen strings over and over; laying out each once keeps a
-// redraw to placing glyphs. font_key: the font's key(), worked out once per font, as it takes
-// longer than the look-up itself.
-const ShapedText& shaped(const QString& text, const QFont& font, const QString& font_key,
-                         const QFontMetricsF& metrics) {
-    static QHash<QString, ShapedText> known;
-    constexpr qsizetype kMostKept = 512;  // scores take new values all evening: start afresh when full
-    const QString key = font_key + QChar(0) + text;
-    auto found = known.constFind(key);
-    if (found != known.constEnd()) return *found;
-    if (known.size() >= kMostKept) known.clear();
-    ShapedText entry{QStaticText(text), metrics.horizontalAdvance(text)};
-    entry.glyphs.setTextFormat(Qt::PlainText);
-    entry.glyphs.prepare(QTransform(), font);
-    return *known.insert(key, entry);
-}
+// What a board needs of one of the fonts it prints in, worked out once: a redraw then only
+// places glyphs. Scoreboards print the same few dozen strings over and over, so each is laid
+// out once too.
+class PrintFont {
+public:
+    explicit PrintFont(const QFont& font)
+        : font_(font), metrics_(font), column_(measure_column_width(font)) {}
 
-qreal column_width_of(const QFont& font, const QString& font_key) {
-    // A board prints in a handful of fonts; measuring 27 letters at every tab would be most of
-    // the cost of a redraw.
-    static QHash<QString, qreal> known;
-    auto found = known.constFind(font_key);
-    if (found == known.constEnd()) found = known.insert(font_key, measure_column_width(font));
-    return *found;
+    const QFont& font() const { return font_; }
+    const QFontMetricsF& metrics() const { return metrics_; }
+    qreal column() const { return column_; }
+
+    const ShapedText& shaped(const std::string& text) {
+        constexpr std::size_t kMostKept = 512;  // scores take new values all evening: start afresh when full
+        auto found = shaped_.find(text);
+        if (found != shaped_.end()) return found->second;
+        if (shaped_.size() >= kMostKept) shaped_.clear();
+        const QString qtext = QString::fromStdString(text);
+        ShapedText entry{qtext, QStaticText(qtext), metrics_.horizontalAdvance(qtext)};
+        entry.glyphs.setTextFormat(Qt::PlainText);
+        entry.glyphs.prepare(QTransform(), font_);
+        return shaped_.emplace(text, entry).first->second;
+    }
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    qreal column_;
+    std::unordered_map<std::string, ShapedText> shaped_;
+};
+
+// A board prints in a handful of fonts, found again by comparing them: a font's key() takes
+// longer to work out than the rest of a redraw's look-ups.
+PrintFont& print_font(const QFont& font) {
+    static std::vector<std::unique_ptr<PrintFont>> known;
+    for (const std::unique_ptr<PrintFont>& each : known) {
+        if (each->font() == font) return *each;
+    }
+    if (known.size() >= 64) known.clear();  // not a board's fonts: start afresh
+    return *known.emplace_back(std::make_unique<PrintFont>(font));
 }
 
 }  // namespace
 
-qreal column_width(const QFont& font) { return column_width_of(font, font.key()); }
+qreal column_width(const QFont& font) { return print_font(font).column(); }
 
 std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face) {
     using Kind = quendel::PrintItem::Kind;
     constexpr qreal kSlack = 0.01;  // rounding noise, not a position past the column
 
     std::vector<PlacedText> placed;
-    QFont font = face;
+    placed.reserve(items.size());
+    PrintFont* in = &print_font(face);
     qreal x = 0;
     qreal y = 0;
-    QFontMetricsF metrics(font);
-    QString font_key = font.key();
-    qreal column = column_width_of(font, font_key);
-    qreal height = metrics.height();
     for (const quendel::PrintItem& item : items) {
         switch (item.kind) {
             case Kind::FontSize:
                 if (item.value > 0) {
+                    QFont font = in->font();
                     font.setPointSizeF(item.value);
-                    metrics = QFontMetricsF(font);
-                    font_key = font.key();
-                    column = column_width_of(font, font_key);
-                    height = metrics.height();
+                    in = &print_font(font);
                 }
                 break;
             case Kind::Tab: {
-                const qreal column_start = std::max(item.value - 1, 0) * column;
-                if (x > column_start + kSlack) y += metrics.lineSpacing();
+                const qreal column_start = std::max(item.value - 1, 0) * in->column();
+                if (x > column_start + kSlack) y += in->metrics().lineSpacing();
                 x = column_start;
                 break;
             }
             case Kind::Text:
             case Kind::Number: {
-                const QString text = QString::fromStdString(item.text);
-                if (text.isEmpty()) break;
-                const ShapedText& shape = shaped(text, font, font_key, metrics);
-                placed.push_back({QRectF(x, y, shape.advance, height), font, text, shape.glyphs});
+                if (item.text.empty()) break;
+                const ShapedText& shape = in->shaped(item.text);
+                placed.push_back({QRectF(x, y, shape.advance, in->metrics().height()), in->font(), shape.text,
+                                  shape.glyphs});
                 x += shape.advance;
                 break;
             }
             case Kind::LineBreak:
                 x = 0;
-                y += metrics.lineSpacing();
+                y += in->metrics().lineSpacing();
                 break;
         }
     }
