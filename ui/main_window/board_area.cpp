@@ -25,6 +25,7 @@ struct FlashPicture {
     QPixmap pixmap;
     QRect place;  // in the board's logical pixels
     QRegion area;  // the logical pixels it touches: all that a flash needs painted again
+    QPixmap lit_board;  // the board under the place with the flash on it, made at its first paint
 };
 
 // The logical pixels under every pixel of the picture that is not wholly transparent, taken in
@@ -62,7 +63,7 @@ QRegion touched_area(const QPixmap& pixmap, const QPoint& origin) {
     return area;
 }
 
-const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
+FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     static QHash<int, FlashPicture> known;
     static qreal known_ratio = 0;
     if (ratio != known_ratio) {
@@ -70,8 +71,8 @@ const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
         known_ratio = ratio;
     }
     const int key = static_cast<int>(dart.segment) * 32 + dart.number;
-    auto found = known.constFind(key);
-    if (found != known.constEnd()) return *found;
+    auto found = known.find(key);
+    if (found != known.end()) return *found;
 
     const QPainterPath region = dart_region(dart);
     const QRect place = region.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -84,7 +85,24 @@ const FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
     painter.fillPath(region, kFlashFill);
     painter.strokePath(region, QPen(kFlashEdge, 1.5));
     painter.end();
-    return *known.insert(key, {pixmap, place, touched_area(pixmap, place.topLeft())});
+    return *known.insert(key, {pixmap, place, touched_area(pixmap, place.topLeft()), QPixmap()});
+}
+
+// What the board area shows under the flash's place while it is lit, as one opaque picture:
+// a repaint within the place then copies it, where it would copy the board and blend the
+// flash over it at every dart (the ring of a miss is some 50,000 pixels).
+const QPixmap& lit_board(FlashPicture& lit, const QPixmap& board, const QColor& ground) {
+    if (lit.lit_board.isNull()) {
+        QPixmap made(lit.pixmap.size());
+        made.setDevicePixelRatio(lit.pixmap.devicePixelRatio());
+        made.fill(ground);
+        QPainter painter(&made);
+        painter.drawPixmap(-lit.place.topLeft(), board);
+        painter.drawPixmap(0, 0, lit.pixmap);
+        painter.end();
+        lit.lit_board = made;
+    }
+    return lit.lit_board;
 }
 
 }  // namespace
@@ -107,13 +125,17 @@ BoardArea::BoardArea(QWidget* parent) : QWidget(parent) {
 void BoardArea::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = board_picture(ratio);
-    const FlashPicture* lit = flashing_ ? &flash_picture(*flashing_, ratio) : nullptr;
+    FlashPicture* lit = flashing_ ? &flash_picture(*flashing_, ratio) : nullptr;
     QPainter painter(this);
     // One rectangle of the region at a time: under a clip of many rectangles Qt draws a picture
     // by its generic path, which hands tall pictures out to a pool of threads and waits for them,
     // and a dart would wait for that thread switch at every repaint of the board.
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
+        if (lit && lit->place.contains(rect)) {
+            painter.drawPixmap(lit->place.topLeft(), lit_board(*lit, picture_, palette().color(QPalette::Window)));
+            continue;
+        }
         painter.drawPixmap(0, 0, picture_);
         if (lit) painter.drawPixmap(lit->place.topLeft(), lit->pixmap);
     }
