@@ -6,6 +6,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// Where the symbol stands in its box: a square of most of the shorter side, in the middle.
+QRectF symbol_square(QSize size) {
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    const double side = std::min(size.width(), size.height()) * 0.78;
+    return QRectF(area.center().x() - side / 2 + 0.5, area.center().y() - side / 2 + 0.5, side, side);
+}
+
+// The pixels the symbol may cover: its square, and a pixel round it for the antialiased edge.
+// The rest of the box is the bar's ground, and neither painting nor copying it changes a pixel.
+QRect symbol_bounds(QSize size) {
+    return symbol_square(size).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), size);
+}
+
+}  // namespace
+
 MarkSymbol::MarkSymbol(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAccessibleName("");
@@ -17,7 +34,7 @@ void MarkSymbol::show_marks(int marks) {
     marks_ = marks;
     static const char* const kSymbols[] = {"", "/", "X", "O"};
     setAccessibleName(kSymbols[marks_]);
-    update();
+    update(symbol_bounds(size()));
 }
 
 // The symbol is drawn once for each size, count and colour, and then only copied: a mark is
@@ -33,22 +50,23 @@ void MarkSymbol::paintEvent(QPaintEvent*) {
         if (drawn.size() > 256) drawn.clear();  // the window was resized many times
         symbol = drawn.insert(key, draw_symbol(size(), ratio, marks_, ink));
     }
-    QPainter(this).drawPixmap(0, 0, *symbol);
+    QPainter(this).drawPixmap(symbol_bounds(size()).topLeft(), *symbol);
 }
 
 QPixmap MarkSymbol::draw_symbol(QSize size, qreal ratio, int marks, const QColor& ink) {
-    QPixmap pixmap(size * ratio);
+    const QRect bounds = symbol_bounds(size);
+    QPixmap pixmap(bounds.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    const QRectF area(QPointF(0, 0), QSizeF(size));
-    const double side = std::min(size.width(), size.height()) * 0.78;
+    const QRectF square = symbol_square(size);
+    const double side = square.width();
     const double stroke = std::max(2.0, side * 0.11);
-    const QRectF square(area.center().x() - side / 2 + 0.5, area.center().y() - side / 2 + 0.5, side, side);
     // The strokes stay inside the circle of a closed target.
     const QRectF cross = square.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
 
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-bounds.topLeft());
     painter.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(cross.bottomLeft(), cross.topRight());
     if (marks >= 2) painter.drawLine(cross.topLeft(), cross.bottomRight());
