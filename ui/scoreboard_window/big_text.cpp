@@ -84,13 +84,17 @@ void BigText::set(const QString& text, const QFont& font) {
     }
 }
 
+QRect BigText::pixels_of(const PlacedGlyph& placed, const QPointF& top_left) {
+    // A glyph's image is copied whole, at its origin rounded to the pixel.
+    const QPointF origin = top_left + placed.position;
+    return placed.box.translated(std::lround(origin.x()), std::lround(origin.y()));
+}
+
 std::vector<DrawnGlyph> BigText::drawn_glyphs(const QPointF& top_left) const {
     std::vector<DrawnGlyph> drawn;
     drawn.reserve(glyphs_.size());
     for (const PlacedGlyph& placed : glyphs_) {
-        const QPointF origin = top_left + placed.position;
-        drawn.push_back({placed.face, placed.font.pixelSize(), placed.index,
-                         placed.box.translated(std::lround(origin.x()), std::lround(origin.y()))});
+        drawn.push_back({placed.face, placed.font.pixelSize(), placed.index, pixels_of(placed, top_left)});
     }
     return drawn;
 }
@@ -98,7 +102,6 @@ std::vector<DrawnGlyph> BigText::drawn_glyphs(const QPointF& top_left) const {
 void BigText::draw(QPainter& painter, const QPointF& top_left, const QColor& colour) const {
     for (const PlacedGlyph& placed : glyphs_) {
         const QImage& image = glyph_image(placed.font, placed.face, placed.index, placed.box, colour.rgba());
-        const QPointF origin = top_left + placed.position;
-        painter.drawImage(QPoint(std::lround(origin.x()), std::lround(origin.y())) + placed.box.topLeft(), image);
+        painter.drawImage(pixels_of(placed, top_left).topLeft(), image);
     }
 }

@@ -44,6 +44,8 @@ private:
         QPointF position;  // of its origin on the baseline, from the text's top-left
         QRect box;  // the pixels its image covers, from its origin
     };
+    static QRect pixels_of(const PlacedGlyph& placed, const QPointF& top_left);
+
     std::vector<PlacedGlyph> glyphs_;  // those with an outline
     QSizeF size_;
 };

@@ -15,6 +15,7 @@ namespace {
 constexpr int kReferencePixels = 100;
 // Advances do not grow quite in proportion with the size; a little room keeps the text whole.
 constexpr double kWidthUsed = 0.92;
+
 const QFontMetricsF& reference_metrics() {
     static const QFontMetricsF metrics(scoreboard_style::font(kReferencePixels));
     return metrics;
