@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <QRect>
@@ -46,6 +47,7 @@ private:
     };
     static QRect pixels_of(const PlacedGlyph& placed, const QPointF& top_left);
 
-    std::vector<PlacedGlyph> glyphs_;  // those with an outline
+    // Those with an outline. Shared, not copied, when a label takes a laid-out text from the cache.
+    QList<PlacedGlyph> glyphs_;
     QSizeF size_;
 };
