@@ -1,8 +1,9 @@
 // Times one dart in-process on the offscreen platform: from the click on a target until the
 // handler has returned and Qt has painted what the dart changed in the window; then the same with
 // the scoreboard window open at full-HD size, whose changed parts are painted as well. Also times
-// one scoreboard redraw alone, its boxes painted whole; one long match of misses, timed at its start, middle and end, with the
-// memory it holds; and reads the peak resident set size after 1,000 and after 100,000 darts.
+// one scoreboard redraw alone, its boxes painted whole; one long match of misses, timed at its
+// start, middle and end, with the memory it holds; and reads the peak resident set size after
+// 1,000 and after 100,000 darts.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>

@@ -18,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-
 // The voice renders without any sound output; hearing it played is the real-voice test's job.
 TEST(EspeakVoice, RendersAWholeCall) {
     ASSERT_EQ(espeak::start(""), "");
