@@ -183,8 +183,7 @@ TEST_F(CallerTest, RCallsTheScoreLeftOfTheTeamThrowing) {
 TEST_F(CallerTest, WithoutSoundTheItemSaysWhyIsGreyedAndThePlaySilent) {
     turn_caller_on();
     speaker.make_unavailable("No sound output: connection refused");
-    QTest::qWait(0);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !caller_item()->isEnabled(); }, 10000));
     EXPECT_EQ(caller_item()->text(), "&Caller (no sound output)");
     EXPECT_FALSE(caller_item()->isEnabled());
     EXPECT_FALSE(program->caller().on());

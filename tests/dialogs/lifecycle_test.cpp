@@ -80,7 +80,7 @@ TEST_F(Lifecycle, AChangeWhileTheDialogIsOpenRenamesTheTeamAndBeepsAgain) {
     ASSERT_EQ(dialog_text(), "Team #2 is next");
 
     click("play_chg");
-    QTest::qWait(50);  // the 10 ms opening tick
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->timer2()->isActive(); }, kPatienceMs)) << "the opening tick";
     EXPECT_TRUE(dialog_shown());
     EXPECT_EQ(dialog_text(), "Team #3 is next");
     EXPECT_EQ(notifier.beeps, 2);
@@ -114,8 +114,8 @@ TEST_F(Lifecycle, AfterAWinNoChangeOfTurnOpensTheDialog) {
 
     key(Qt::Key_F8);
     click("play_chg");
-    EXPECT_FALSE(window->timer2()->isActive());
-    QTest::qWait(100);
+    EXPECT_FALSE(window->timer2()->isActive()) << "no opening tick to come";
+    QCoreApplication::processEvents();
     EXPECT_FALSE(dialog_shown());
     EXPECT_EQ(notifier.beeps, beeps_before_win);
 }

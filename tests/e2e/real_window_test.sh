@@ -143,12 +143,12 @@ launch() {
 }
 app_ended() { [ ! -e "/proc/$app_pid" ] || [ "$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null)" = Z ]; }
 app_running() { ! app_ended; }
-# Reaps the program and prints its exit status.
-exit_status() {
-    local status=0
+# Reaps the program; its exit status is left in $status. Not in a subshell: only this shell,
+# the program's parent, can wait for it.
+reap_program() {
+    status=0
     wait "$app_pid" || status=$?
     app_pid=""
-    echo "$status"
 }
 
 # The board's client area lies under the menu bar, at the bottom of the main window: the window
@@ -164,27 +164,89 @@ find_client_origin() {
     client_top=$((top + height - client_height))
 }
 
-# click_control NAME: clicks the middle of a control of the main window, at a person's pace,
-# so that no two clicks make a double click.
+# click_control NAME: clicks the middle of a control of the main window.
 click_control() {
     local x y
     read -r x y <<<"$("$control_centre" "$1")"
-    sleep 0.2
     xdotool mousemove $((client_left + x)) $((client_top + y)) click 1
 }
-click_continue() { click_control continue; }
 
-# answer_quit_question KEY: F9 on the main window, then KEY on the "QUENDEL" box.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# focus_on WINDOW_ID: gives a window the keyboard and waits until it has it.
+focus_on() {
+    give_focus "$1"
+    wait_until 20 has_focus "$1"
+}
+
+# answer_quit_question KEY: F9 on the main window, then KEY on the "QUENDEL" box once it has
+# the keyboard.
 answer_quit_question() {
-    give_focus "$main"
+    focus_on "$main"
     xdotool key F9
     if ! wait_until 20 window_shown QUENDEL; then
         fail "F9 brings the \"QUENDEL\" box"
         return 1
     fi
     pass "F9 brings the \"QUENDEL\" box"
-    give_focus "$(window_id QUENDEL)"
+    focus_on "$(window_id QUENDEL)"
     xdotool key "$1"
+}
+
+# The darts the saved game holds, as the program wrote them after the last action: the actions
+# done in the whole text, then its journal's lines played on them (do, undo, redo).
+saved_darts() {
+    awk '/^done/ { for (i = 2; i <= NF; i++) log_[i - 1] = $i; done_ = NF - 1 }
+         /^undone/ { for (i = 2; i <= NF; i++) log_[done_ + i - 1] = $i }
+         /^do / { log_[++done_] = $2 }
+         /^undo$/ { done_-- }
+         /^redo$/ { done_++ }
+         END { for (i = 1; i <= done_; i++) printf "%s%s", (i > 1 ? " " : ""), log_[i]; print "" }' \
+        "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null
+}
+saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
+saved_game_print() { md5sum <"$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
+# click_dart NAME and click_board X Y: a dart clicked on a target or on the drawn board (X and
+# Y in the board picture's pixels); each waits until the saved game has taken the dart, so the
+# next click is never taken with this one for a double click.
+counted_click() {
+    local before
+    before=$(saved_game_print)
+    xdotool mousemove $((client_left + $1)) $((client_top + $2)) click 1
+    wait_until 20 eval '[ "$(saved_game_print)" != "$before" ]'
+}
+click_dart() {
+    local x y
+    read -r x y <<<"$("$control_centre" "$1")"
+    counted_click "$x" "$y"
+}
+click_board() { counted_click "$1" "$2"; }
+# A fingerprint of what a rectangle of the main window's client area shows on the screen.
+area_print() {  # area_print X Y WIDTH HEIGHT
+    import -silent -window root -crop "${3}x${4}+$((client_left + $1))+$((client_top + $2))" rgb:- 2>/dev/null |
+        md5sum | cut -c1-32
+}
+# The drawn board: between the status boxes above and below it, left of the scoreboard box.
+board_print() {
+    local top bottom right _x _w _h
+    read -r _x _ _w top <<<"$("$control_centre" --rect round_num)"
+    read -r _ bottom _ _ <<<"$("$control_centre" --rect play_chg)"
+    read -r right _ _ _ <<<"$("$control_centre" --rect display)"
+    area_print 0 "$top" "$right" $((bottom - top))
+}
+# no_flash BOARD_PRINT: true once the board shows no dart's flash, as BOARD_PRINT (taken with
+# no dart thrown) shows it.
+no_flash() { [ "$(board_print)" = "$1" ]; }
+control_print() {  # control_print NAME: what a control of the main window shows
+    local x y width height
+    read -r x y width height <<<"$("$control_centre" --rect "$1")"
+    area_print "$x" "$y" "$width" "$height"
+}
+# click_continue: Continue on the setup panels; waits until the panels have left the screen.
+click_continue() {
+    local before
+    before=$(control_print input_val)
+    click_control continue
+    wait_until 20 eval '[ "$(control_print input_val)" != "$before" ]'
 }
 
 # ---------------------------------------------------------------- launch, turn, quit
@@ -217,10 +279,10 @@ click_about_ok
 check "OK closes the About window" wait_until 20 window_gone Varnel
 check "the main window stays open" window_shown Quendel
 
-give_focus "$main"
+focus_on "$main"
 focus_before=$(xdotool getwindowfocus 2>/dev/null)
 click_continue
-for _ in 1 2 3; do click_control twenty_2; done  # the treble 20
+for _ in 1 2 3; do click_dart twenty_2; done  # the treble 20
 third_dart=$(now_ms)
 if wait_until 20 window_shown "Player Change"; then
     opened=$(now_ms)
@@ -248,7 +310,7 @@ fi
 
 if answer_quit_question Return; then
     if wait_until 30 app_ended; then
-        status=$(exit_status)
+        reap_program
         check "Return (OK) ends the program, exit status $status" test "$status" = 0
     else
         fail "Return (OK) ends the program"
@@ -262,17 +324,16 @@ if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
     main=$(window_id Quendel)
     find_client_origin "$main"
     click_continue
-    for _ in 1 2 3; do click_control fifteen_2; done  # the treble 15, clear of the About window
+    for _ in 1 2 3; do click_dart fifteen_2; done  # the treble 15, clear of the About window
     check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
-    give_focus "$main"
+    focus_on "$main"
     focus_before=$(xdotool getwindowfocus 2>/dev/null)
     xdotool key F6
     check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
-    sleep 0.5
     check "it leaves the keyboard focus on the main window" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
     "$send_close_request" "$main"
     if wait_until 30 app_ended; then
-        status=$(exit_status)
+        reap_program
         check "closing the main window with the About window and the dialog open ends the program, exit status $status" \
             test "$status" = 0
     else
@@ -292,7 +353,7 @@ if wait_until 20 window_shown Quendel; then
     "$send_close_request" "$(window_id "Quendel Scoreboard")"
     check "its close button closes it" wait_until 20 window_gone "Quendel Scoreboard"
     "$send_close_request" "$(window_id Quendel)"
-    wait_until 30 app_ended && exit_status >/dev/null
+    wait_until 30 app_ended && reap_program
 fi
 
 # ---------------------------------------------------------------- nothing lost
@@ -306,27 +367,27 @@ start_at_the_board() {
     find_client_origin "$main"
     click_about_ok
     wait_until 20 window_gone Varnel
-    give_focus "$main"
+    focus_on "$main"
     return 0
 }
 
-# The darts the saved game holds, as the program wrote them after the last action: the actions
-# done in the whole text, then its journal's lines played on them (do, undo, redo).
-saved_darts() {
-    awk '/^done/ { for (i = 2; i <= NF; i++) log_[i - 1] = $i; done_ = NF - 1 }
-         /^undone/ { for (i = 2; i <= NF; i++) log_[done_ + i - 1] = $i }
-         /^do / { log_[++done_] = $2 }
-         /^undo$/ { done_-- }
-         /^redo$/ { done_++ }
-         END { for (i = 1; i <= done_; i++) printf "%s%s", (i > 1 ? " " : ""), log_[i]; print "" }' \
-        "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null
-}
-saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
 # A picture of the main window's client area.
 picture_of_board() {
     local width height
     read -r width height <<<"$("$control_centre" --client-size)"
     import -window root -crop "${width}x${height}+$client_left+$client_top" "$1"
+}
+# resume_game BEFORE.png AFTER.png: File > Resume Game (which does nothing while it is greyed
+# out), then the board as it shows until it looks as in BEFORE.png, in AFTER.png; the number of
+# pixels that differ in $differing.
+resume_game() {
+    xdotool key ctrl+r
+    same_as_before() {
+        picture_of_board "$2"
+        differing=$(compare -metric AE "$1" "$2" null: 2>&1)
+        [ "$differing" = 0 ]
+    }
+    wait_until 20 same_as_before "$1" "$2"
 }
 inside_window() {  # inside_window X Y WINDOW_ID
     local left top width height
@@ -336,7 +397,8 @@ inside_window() {  # inside_window X Y WINDOW_ID
 
 if start_at_the_board; then
     click_continue
-    for _ in 1 2 3; do click_control twenty_2; done
+    no_dart=$(board_print)
+    for _ in 1 2 3; do click_dart twenty_2; done
     if wait_until 20 window_shown "Player Change"; then
         read -r x y <<<"$("$control_centre" twenty_0)"
         check "the single 20 lies under the open player-change window" \
@@ -347,18 +409,14 @@ if start_at_the_board; then
         fail "after three darts \"Player Change\" appears"
     fi
     wait_until 20 window_gone "Player Change"
+    wait_until 20 no_flash "$no_dart"
     picture_of_board "$work/before.png"
 
     kill -KILL "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=""
     if start_at_the_board; then
-        xdotool key alt+f
-        sleep 0.5
-        xdotool key r  # File > Resume Game
-        sleep 1
-        picture_of_board "$work/after.png"
-        differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+        resume_game "$work/before.png" "$work/after.png"
         check "killed mid-game and started again, Resume Game shows the same board and boxes ($differing pixels differ)" \
             test "$differing" = 0
     else
@@ -376,25 +434,13 @@ fi
 # window is open, against the same darts entered on the targets with F8 for the miss. The
 # scoreboard is read back from the screen: the two games must show it pixel for pixel alike.
 
-# click_board X Y: a click on the board picture, X and Y in its pixels.
-click_board() {
-    sleep 0.2
-    xdotool mousemove $((client_left + $1)) $((client_top + $2)) click 1
-}
 # type_dart KEYS: types a dart into the main window and presses Return.
 type_dart() {
     xdotool type --delay 60 "$1"
     xdotool key Return
 }
-# A fingerprint of what a control of the main window shows on the screen.
-screen_print() {
-    local x y width height
-    read -r x y width height <<<"$("$control_centre" --rect "$1")"
-    import -silent -window root -crop "${width}x${height}+$((client_left + x))+$((client_top + y))" rgb:- 2>/dev/null |
-        md5sum | cut -c1-32
-}
 # The scoreboard box `display` and the status boxes `team_no` and `dart_num`.
-scoreboard_print() { echo "$(screen_print display)-$(screen_print team_no)-$(screen_print dart_num)"; }
+scoreboard_print() { echo "$(control_print display)-$(control_print team_no)-$(control_print dart_num)"; }
 # Waits until the player-change window has come and gone, so the board is seen as it stands.
 turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 window_gone "Player Change"; }
 
@@ -404,7 +450,7 @@ else
     if start_at_the_board; then
         click_control three_0_1
         click_continue
-        sleep 0.5
+        no_dart=$(board_print)
         fresh=$(scoreboard_print)
 
         type_dart t20       # 60
@@ -414,18 +460,17 @@ else
             pass "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
             type_dart d16   # team 2, typed while the player-change window is on view
             wait_until 20 window_gone "Player Change"
-            sleep 0.7           # the flash of the last dart is over
+            wait_until 20 no_flash "$no_dart"
             typed=$(scoreboard_print)
 
             xdotool key F5
             click_continue      # 301 and two teams again, as chosen last
-            click_control twenty_2
-            click_control three_0
-            sleep 0.2
+            click_dart twenty_2
+            click_dart three_0
             xdotool key F8
             turn_passed
-            click_control sixteen_1
-            sleep 0.7
+            click_dart sixteen_1
+            wait_until 20 no_flash "$no_dart"
             clicked=$(scoreboard_print)
             check "the scoreboard shows the typed and clicked game as the targets' game (301 - 63, 301 - 32)" \
                 test "$typed" = "$clicked"
@@ -434,7 +479,7 @@ else
             fail "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
         fi
         "$send_close_request" "$main"
-        wait_until 30 app_ended && exit_status >/dev/null
+        wait_until 30 app_ended && reap_program
     else
         fail "the program starts a fifth time"
     fi
@@ -449,14 +494,12 @@ if start_at_the_board; then
     xdotool key F11
     if wait_until 20 window_shown "Quendel Scoreboard"; then
         board=$(window_id "Quendel Scoreboard")
-        sleep 0.5
         # Full screen is the window manager's to give: on bare X the window stays as it is.
         [ "$wm" = none ] ||
-            check "F11 fills the screen with it: $(geometry_of "$board")" test "$(geometry_of "$board")" = "0 0 1024 768"
+            check "F11 fills the screen with it" wait_until 20 eval '[ "$(geometry_of "$board")" = "0 0 1024 768" ]'
         read -r left top width height <<<"$(geometry_of "$board")"
         xdotool mousemove $((left + width / 2)) $((top + height - 20)) click 1  # a click on it gives it the keyboard, as F11 may
-        give_focus "$board"
-        check "it has the keyboard" test "$(xdotool getwindowfocus 2>/dev/null)" = "$board"
+        check "it has the keyboard" focus_on "$board"
         type_dart t20
         check "a treble 20 typed there counts: $(saved_darts)" wait_until 20 saved_darts_are "T20"
         xdotool key KP_Multiply KP_1 KP_9 KP_Enter
@@ -468,7 +511,7 @@ if start_at_the_board; then
         fail "F11 opens the scoreboard window in full screen"
     fi
     "$send_close_request" "$main"
-    wait_until 30 app_ended && exit_status >/dev/null
+    wait_until 30 app_ended && reap_program
 else
     fail "the program starts to type in the scoreboard window"
 fi
@@ -480,11 +523,11 @@ fi
 if start_at_the_board; then
     click_control three_0_1
     click_continue
-    give_focus "$main"
+    focus_on "$main"
     for dart in t20 t20 t20 0 0 0 t20 t20 t20; do type_dart "$dart"; done
     if wait_until 20 window_shown QUENDEL; then
         pass "the bust brings its message"
-        give_focus "$(window_id QUENDEL)"
+        focus_on "$(window_id QUENDEL)"
         type_dart t20
         check "Enter closes the message" wait_until 20 window_gone QUENDEL
         check "and the treble 20 typed while it was up counts for team 2: $(saved_darts)" \
@@ -493,7 +536,7 @@ if start_at_the_board; then
         fail "the bust brings its message: $(saved_darts)"
     fi
     "$send_close_request" "$main"
-    wait_until 30 app_ended && exit_status >/dev/null
+    wait_until 30 app_ended && reap_program
 else
     fail "the program starts for the bust"
 fi
@@ -505,33 +548,29 @@ fi
 if start_at_the_board; then
     click_control five_0_1
     click_continue
-    give_focus "$main"
+    focus_on "$main"
     for dart in t20 t20 t20; do type_dart "$dart"; done
     turn_passed
-    give_focus "$main"
+    focus_on "$main"
     xdotool key F5
     click_control cricket_choice
     click_continue
-    give_focus "$main"
+    no_dart=$(board_print)
+    focus_on "$main"
     type_dart 20
     type_dart t20
     check "the Cricket game is saved: $(saved_darts)" wait_until 20 saved_darts_are "20 T20"
-    sleep 0.7  # the flash of the last dart is over
+    wait_until 20 no_flash "$no_dart"
     picture_of_board "$work/cricket_before.png"
     kill -KILL "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=""
     if start_at_the_board; then
-        xdotool key alt+f
-        sleep 0.5
-        xdotool key r  # File > Resume Game: does nothing while it is greyed out
-        sleep 1
-        picture_of_board "$work/cricket_after.png"
-        differing=$(compare -metric AE "$work/cricket_before.png" "$work/cricket_after.png" null: 2>&1)
+        resume_game "$work/cricket_before.png" "$work/cricket_after.png"
         check "killed after a change of game and started again, Resume Game brings the Cricket game back ($differing pixels differ)" \
             test "$differing" = 0
         "$send_close_request" "$main"
-        wait_until 30 app_ended && exit_status >/dev/null
+        wait_until 30 app_ended && reap_program
     else
         fail "the program starts again after it was killed in the Cricket game"
     fi
@@ -547,7 +586,7 @@ fi
 # answer_message: Return on the "QUENDEL" box, once it is up.
 answer_message() {
     wait_until 20 window_shown QUENDEL || return 1
-    give_focus "$(window_id QUENDEL)"
+    focus_on "$(window_id QUENDEL)"
     xdotool key Return
     wait_until 20 window_gone QUENDEL
 }
@@ -555,7 +594,7 @@ answer_message() {
 if start_at_the_board; then
     xdotool key ctrl+m
     if wait_until 20 window_shown "Match Settings"; then
-        give_focus "$(window_id "Match Settings")"
+        focus_on "$(window_id "Match Settings")"
         xdotool key alt+5
         xdotool key alt+1 ctrl+a; xdotool type --delay 60 Anna
         xdotool key alt+2 ctrl+a; xdotool type --delay 60 Ben
@@ -563,20 +602,20 @@ if start_at_the_board; then
         xdotool key alt+l Up    # first to 1 -> first to 2
         xdotool key Return
         check "OK by keyboard closes Match Settings" wait_until 20 window_gone "Match Settings"
-        give_focus "$main"
+        focus_on "$main"
         click_continue
-        give_focus "$main"
+        focus_on "$main"
         for dart in t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
         check "Anna's double 12 wins the first leg, and it is announced" answer_message
-        give_focus "$main"
+        focus_on "$main"
         for dart in 0 0 0 t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
         check "Ben started the second leg, and Anna's double 12 wins the match" \
             answer_message
         check "the match summary opens" wait_until 20 window_shown "Match Summary"
-        give_focus "$(window_id "Match Summary")"
+        focus_on "$(window_id "Match Summary")"
         xdotool key Escape
         check "Esc closes the summary" wait_until 20 window_gone "Match Summary"
-        give_focus "$main"
+        focus_on "$main"
         xdotool key ctrl+t
         check "Ctrl+T opens the statistics with the match just played" wait_until 20 window_shown "Quendel Statistics"
         check "the match is in the records" test -s "$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)"
@@ -584,7 +623,7 @@ if start_at_the_board; then
         fail "Ctrl+M opens Match Settings"
     fi
     "$send_close_request" "$main"
-    wait_until 30 app_ended && exit_status >/dev/null
+    wait_until 30 app_ended && reap_program
     rm -rf "${XDG_CONFIG_HOME:?}"/*  # the next run starts from the quick game again
 else
     fail "the program starts for a league match"
@@ -599,14 +638,14 @@ printf '[match]\ngame=301\nteams=2\nname_1=Anna\nname_2=Computer (level 9)\ncomp
 rm -f "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)"
 if start_at_the_board; then
     click_continue
-    give_focus "$main"
+    focus_on "$main"
     for dart in t20 t20 t20; do type_dart "$dart"; done
     check "Anna's visit passes the turn to the computer" turn_passed
     before_computer=$(scoreboard_print)
     check "the computer throws its visit, and the turn comes back to Anna" turn_passed
     check "the computer's darts are on the scoreboard" test "$(scoreboard_print)" != "$before_computer"
     "$send_close_request" "$main"
-    wait_until 30 app_ended && exit_status >/dev/null
+    wait_until 30 app_ended && reap_program
     rm -rf "${XDG_CONFIG_HOME:?}"/*
 else
     fail "the program starts for a match against the computer"

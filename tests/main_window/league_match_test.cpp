@@ -89,8 +89,7 @@ TEST_F(LeagueMatch, ThePlayerChangeWindowNamesTheNextPlayer) {
     program->session().new_match(anna_v_ben(quendel::GameType::Game301));
     key(Qt::Key_Escape);
     visit({"1", "1", "1"});
-    QTest::qWait(50);
-    ASSERT_NE(dialogs().player_change_dialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().player_change_dialog() != nullptr; }, 10000));
     EXPECT_EQ(dialogs().player_change_dialog()->findChild<QLabel*>("lblplay_no")->text(), "Ben is next");
 }
 

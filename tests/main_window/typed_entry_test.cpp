@@ -259,7 +259,9 @@ TEST_F(TypedEntryTest, ADartTypedWhileTheBustMessageIsUpIsNotLost) {
         enter("t20");
         notifier.while_shown = nullptr;
         EXPECT_EQ(shown, 1);
-        QTest::qWait(50);  // the line's dart is entered once the whole action is over
+        // The line's dart is entered once the whole action is over, from the event queue.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state().score[2] == c.team_2_score && line() == c.line; }, 10000));
+        QCoreApplication::processEvents();  // and nothing else is left waiting there
         EXPECT_EQ(state().score[1], 121) << "the bust put back the score of the turn's start";
         EXPECT_EQ(state().score[2], c.team_2_score);
         EXPECT_EQ(state().cur_team, 2);

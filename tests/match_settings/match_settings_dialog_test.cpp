@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -70,8 +72,15 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
-// A radio button's access key clicks it a moment later, as a mouse click would show.
-void settle() { QTest::qWait(150); }
+// A radio button's access key clicks it a moment later, as a mouse click would show: waits until
+// no button of the dialog is held down any more.
+void settle(const QWidget& dialog) {
+    const auto clicked = [&] {
+        const auto buttons = dialog.findChildren<QAbstractButton*>();
+        return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(clicked, 10000));
+}
 
 void type(const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
@@ -213,7 +222,7 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
                          Key{Qt::Key_I, "in_rule"}, Key{Qt::Key_O, "out_rule"},
                          Key{Qt::Key_L, "legs_to_win_set"}, Key{Qt::Key_S, "sets_to_win_match"}}) {
         press(k.key, Qt::AltModifier);
-        settle();
+        settle(dialog);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k.reaches) << "Alt+" << char(k.key);
     }
@@ -238,7 +247,7 @@ TEST(MatchSettingsDialog, AKeyboardOnlyWalkGivesTheSettingsOnOk) {
     MatchSettingsDialog dialog(MatchSettings{}, {});
     show_active(dialog);
     press(Qt::Key_5, Qt::AltModifier);  // 501
-    settle();
+    settle(dialog);
     press(Qt::Key_1, Qt::AltModifier);  // the first name, selected whole by the access key
     type("Anna");
     press(Qt::Key_Tab);
@@ -401,14 +410,9 @@ TEST(MatchSettingsDialog, NothingIsCutOff) {
     QLineEdit* longest = name_field(dialog, 0);
     EXPECT_GE(longest->contentsRect().width(), longest->fontMetrics().horizontalAdvance(longest->text()));
 
-    // MATCH_SETTINGS_SHOTS=<folder> keeps a picture of it; MATCH_SETTINGS_HOLD_MS=<ms> leaves it on
-    // screen that long, for a look in a real X window.
+    // MATCH_SETTINGS_SHOTS=<folder> keeps a picture of it, for a look.
     if (const QString folder = qEnvironmentVariable("MATCH_SETTINGS_SHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath("match-settings.png")));
-    }
-    if (const int hold = qEnvironmentVariableIntValue("MATCH_SETTINGS_HOLD_MS"); hold > 0) {
-        dialog.move(40, 40);
-        QTest::qWait(hold);
     }
 }
 

@@ -1,8 +1,6 @@
 // The match summary in-process: the figures of scripted matches as the window shows them, its
 // buttons and keys, and nothing cut off even with four teams of long names. With
-// QUENDEL_SHOT_DIR set, each window shown is also saved there as a PNG to look at; with
-// QUENDEL_SHOT_HOLD_MS set it stays on the screen that long, to be seen in a real X window
-// (QT_QPA_PLATFORM=xcb, as the tests start on the offscreen platform otherwise).
+// QUENDEL_SHOT_DIR set, each window shown is also saved there as a PNG to look at.
 
 #include <gtest/gtest.h>
 

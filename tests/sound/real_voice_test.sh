@@ -20,6 +20,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# wait_for SECONDS COMMAND...: succeeds as soon as COMMAND does, fails when time is up.
+wait_for() {
+    local limit=$((SECONDS + $1)); shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$limit" ] && return 1
+        sleep 0.05
+    done
+}
+
 modules=(--load="module-null-sink sink_name=quendel_test rate=$rate channels=1"
          --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1")
 options=(--daemonize=no --use-pid-file=no -n --disallow-exit --exit-idle-time=-1 --log-target=stderr)
@@ -34,21 +43,26 @@ else
 fi
 server_pid=$!
 export PULSE_SERVER="unix:$dir/native"
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
+if ! wait_for 30 pactl info >/dev/null 2>&1; then
     echo "FAIL: the sound server did not start" >&2
     cat "$dir/server.log" >&2
     exit 1
 fi
 
+recording() { pactl list short source-outputs 2>/dev/null | grep -q .; }
+heard_whole_call() {
+    voiced=$("$measure_voiced" "$dir/heard.raw" $rate)
+    awk -v v="$voiced" -v n="$needed" 'BEGIN { exit !(v >= n) }'
+}
+
 parec --latency-msec=50 -d quendel_test.monitor --format=s16le --rate=$rate --channels=1 --raw >"$dir/heard.raw" &
 recorder_pid=$!
-sleep 0.3
+if ! wait_for 30 recording; then
+    echo "FAIL: the recorder did not connect" >&2
+    exit 1
+fi
 "$speak_call" "One hundred and eighty"
-sleep 0.3
+wait_for 30 heard_whole_call || true  # what the server still holds reaches the recording
 kill "$recorder_pid"
 wait "$recorder_pid" 2>/dev/null || true
 recorder_pid=""

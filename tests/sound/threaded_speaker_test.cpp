@@ -131,8 +131,6 @@ TEST(ThreadedSpeaker, CancelStopsNowAndDropsWhatWaits) {
     EXPECT_LT(Clock::now() - start, 500ms);
     const size_t at_cancel = s.log->written();
     EXPECT_LT(at_cancel, 200u);
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(s.log->written(), at_cancel);  // nothing more after the cancel
     EXPECT_EQ(s.rendered(), (std::vector<std::string>{"One hundred and forty, and a long call to go with it"}));
     {
         std::lock_guard lock(s.log->mutex);
@@ -142,7 +140,10 @@ TEST(ThreadedSpeaker, CancelStopsNowAndDropsWhatWaits) {
     // The speaker goes on speaking the next call.
     s.speaker->say("Twenty-six");
     ASSERT_TRUE(s.speaker->wait_until_quiet(5s));
-    EXPECT_EQ(runs(*s.log).back(), (std::pair<short, size_t>{s.value_of("Twenty-six"), 100}));
+    // Nothing more of the cancelled call was heard, before the next call or after it.
+    EXPECT_EQ(runs(*s.log), (std::vector<std::pair<short, size_t>>{
+                                {s.value_of("One hundred and forty, and a long call to go with it"), at_cancel},
+                                {s.value_of("Twenty-six"), 100}}));
 }
 
 TEST(ThreadedSpeaker, VolumeScalesTheVoice) {

@@ -1,8 +1,7 @@
 // The statistics window through its real widgets on a real database: the figures, the chart, the
 // period, head to head, the matches and their legs, renaming and merging, and records that are
 // empty or cannot be opened. With QUENDEL_SHOT_DIR set, the window with data is also saved there
-// as a PNG; with QUENDEL_SHOT_HOLD_MS set it stays on the screen that long, to be seen in a real
-// X window (QT_QPA_PLATFORM=xcb).
+// as a PNG.
 #include <gtest/gtest.h>
 
 #include <QChartView>

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 // Shows a window for a test. With QUENDEL_SHOT_DIR set, its picture is saved there as NAME.png
-// to be looked at; with QUENDEL_SHOT_HOLD_MS, it stays up that long.
+// to be looked at.
 inline void show_and_shoot(QWidget& window, const QString& name) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -16,6 +16,4 @@ inline void show_and_shoot(QWidget& window, const QString& name) {
         QDir().mkpath(dir);
         window.grab().save(QDir(dir).filePath(name + ".png"));
     }
-    const int hold = qEnvironmentVariableIntValue("QUENDEL_SHOT_HOLD_MS");
-    if (hold > 0) QTest::qWait(hold);
 }
