@@ -16,7 +16,12 @@ PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pu
 PACKAGES+=(libqt6sql6-sqlite)
 # The statistics window's chart.
 PACKAGES+=(qt6-charts-dev)
+# Builds with Ninja; ccache keeps what a build compiled for the next run of the same build.
+PACKAGES+=(ninja-build ccache)
 JOBS=$(nproc 2>/dev/null || echo 2)
+SUPPORT=$PWD/tests/support
+# Paths relative to the checkout, so that another clone of it finds the same compiled files.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
 install_missing_packages() {
     local missing=()
@@ -31,11 +36,43 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
+build() {  # build DIR [cmake options...] [-- targets...]
     local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$JOBS"
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && targets=(--target "$@")
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$JOBS" "${targets[@]}"
 }
+
+# stage NAME COMMAND...: runs a stage of the test run and says how long it took.
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: done in $((SECONDS - start)) s"
+}
+
+# The tests that run threads of the program's own: the saved game's writer, the recorder, the
+# caller's speaker and the session; ThreadSanitizer runs these.
+THREADED_TESTS=(sound_tests speak_call measure_voiced storage_tests records_tests session_tests
+                main_window_tests app_tests match_records_tests)
+
+run_tests() {  # run_tests DIR [ctest options...]
+    local dir=$1; shift
+    (cd "$dir" && ctest --output-on-failure -j "$JOBS" "$@")
+}
+
+# AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer.
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$SUPPORT/leak-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1"
+# Qt's libraries are not built for ThreadSanitizer: what they do inside is not checked (their
+# locks are invisible to it, so their own work would be reported as races), ours is.
+export TSAN_OPTIONS="suppressions=$SUPPORT/thread-suppressions.txt:print_suppressions=0:second_deadlock_stack=1"
+TSAN_OPTIONS+=":ignore_noninstrumented_modules=1"
 
 case "${1:-}" in
     start)
@@ -44,13 +81,19 @@ case "${1:-}" in
         exec ./build/quendel
         ;;
     test)
-        install_missing_packages
-        build build
-        (cd build && ctest --output-on-failure -j "$JOBS")
-        echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-        build build-sanitize -DQUENDEL_SANITIZE=ON -DQUENDEL_BUILD_BENCH=OFF
-        (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest --output-on-failure -j "$JOBS")
+        started=$SECONDS
+        stage "installing what is missing" install_missing_packages
+        # Warnings in the project's own code fail every build here.
+        stage "build" build build -DQUENDEL_WARNINGS_AS_ERRORS=ON
+        stage "tests" run_tests build
+        stage "build with AddressSanitizer, LeakSanitizer and UBSan" \
+            build build-sanitize -DQUENDEL_WARNINGS_AS_ERRORS=ON -DQUENDEL_SANITIZE=ON -DQUENDEL_BUILD_BENCH=OFF
+        stage "tests with AddressSanitizer, LeakSanitizer and UBSan" run_tests build-sanitize
+        stage "build with ThreadSanitizer (the tests that run threads)" \
+            build build-tsan -DQUENDEL_WARNINGS_AS_ERRORS=ON -DQUENDEL_SANITIZE_THREAD=ON -DQUENDEL_BUILD_BENCH=OFF \
+            -- "${THREADED_TESTS[@]}"
+        stage "tests with ThreadSanitizer" run_tests build-tsan -L threads
+        echo "== all stages done in $((SECONDS - started)) s"
         ;;
     *)
         echo "usage: scripts/setup.sh start|test" >&2
