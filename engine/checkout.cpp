@@ -124,7 +124,7 @@ private:
 
     // The order of preference, smallest first. Of three darts under a double or master out the
     // first goes at the treble 20, else the 19, wherever the finish stays on and does not end on
-    // a small double; otherwise the cheapest finish, ties to the dart listed first.
+    // a small double; otherwise the cheapest finish, ties to the first dart's tie_rank.
     auto preference(const Dart& first, const Finish& whole) const {
         int opening = 0;
         bool ends_small = false;
