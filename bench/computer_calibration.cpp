@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "checkout.h"
 #include "computer/computer_levels.h"
 #include "computer/computer_player.h"
 #include "computer/solo_leg.h"
@@ -90,9 +91,11 @@ int main(int argc, char** argv) {
     }
     if (legs < 1) legs = 1;
 
-    // The aim's tables are built on the first dart; time that once, apart from the darts.
+    // The aim's tables and the way out's chart are built on first use; time that once, apart
+    // from the darts.
     const auto build_start = std::chrono::steady_clock::now();
     aim_countdown({});
+    way_out(170, 3, OutRule::Double);
     const std::chrono::duration<double, std::milli> build = std::chrono::steady_clock::now() - build_start;
 
     if (search) {
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
         previous = f.average;
     }
     std::printf("\nOne dart is chosen, thrown and scored in the time shown (the leg's bookkeeping included);\n"
-                "the aim's tables are built once, on the first dart: %.2f ms.\n",
+                "the aim's tables and the way out's chart are built once, on first use: %.2f ms.\n",
                 build.count());
     std::printf("Levels strictly ordered: %s. Every level within 3 of its target: %s.\n", ordered ? "yes" : "NO",
                 within ? "yes" : "NO");

@@ -8,19 +8,24 @@
 
 namespace quendel {
 
-// The shortest way to finish from `score` with at most `darts_left` darts, in this program's
-// rules: any dart that brings the score to exactly 0 wins, no double needed. Empty when there
-// is none (a score above 180, or more than the darts left can take).
-//
-// Of the finishes with the fewest darts, it gives the one a player would aim for: the darts in
-// order of points, highest first, and the one whose first dart scores most, then the second;
-// of darts that score the same, the single before the double before the treble (20, not D10).
-std::vector<Dart> way_out(int score, int darts_left);
-
-// The same under an out rule. With a double (or master) out the last dart is a double (or a
-// double or a treble); the darts before it follow the order above. Straight out is way_out above.
-// Double out 170 -> "T20 T20 DBull", 3 -> "1 D1"; none for 169.
+// The way out a checkout chart gives: the finish from `score` with at most `darts_left` darts
+// under the out rule, empty when there is none (169 under a double out, a score above 180, or
+// more than the darts left can take). The rules, in order:
+// - the fewest darts;
+// - of three darts (double or master out), the first at the treble 20, else the 19, wherever
+//   the finish stays on without ending on D1 to D4;
+// - then the easiest: set-up darts at T20 and T19 or a fat single, other trebles dearer, the bull
+//   last; a set-up that leaves a double that halves well (D20 and D16 first; D18, D12, D10, D8
+//   next; below 16 D4, then D2), the bull last; under a master out a treble finishes too, after
+//   the double;
+// - ties to the dart with the most points first, the wider ring among equals.
+// Each finish is its first dart and the chart's finish of what that leaves.
+// Double out: 170 "T20 T20 DBull", 124 "T20 T16 D8", 100 "T20 D20", 41 "9 D16", 17 "1 D8".
+// Straight out (any dart that brings the score to exactly 0): 100 "T20 D20", 61 "T20 1".
 std::vector<Dart> way_out(int score, int darts_left, OutRule out);
+
+// The same under a straight out.
+std::vector<Dart> way_out(int score, int darts_left);
 
 // Whether a dart may end a leg under the out rule.
 bool finishes_under(const Dart& dart, OutRule out);

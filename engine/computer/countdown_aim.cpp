@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checkout.h"
+#include "per_out_rule.h"
 
 namespace quendel {
 
@@ -59,14 +60,14 @@ double finish_cost(const Dart& dart, OutRule out) {
 bool playable(int score, OutRule out) { return score >= (out == OutRule::Straight ? 1 : 2); }
 
 // The cost, in darts plus the aim costs above, of the cheapest way to end the leg from each score
-// with k darts left in the visit, and the dart that begins it; one table for every finish and one
-// for any plan (the visits after this one begin with three darts).
+// with k darts left in the visit (the visits after this one begin with three darts), and the dart
+// that begins it. A finish in reach is the way out's, not this table's: this plans the darts that
+// lead to one.
 struct Plans {
     struct Step {
         double cost = kNever;
         Dart first = Dart::miss();
     };
-    std::array<std::array<Step, 4>, kHighestScore + 1> finish{};
     std::array<std::array<Step, 4>, kHighestScore + 1> any{};
 };
 
@@ -75,41 +76,25 @@ Plans make_plans(OutRule out) {
     Plans plans;
     for (int score = 1; score <= kHighestScore; ++score) {
         for (int k = 1; k <= 3; ++k) {
-            Plans::Step& finish = plans.finish[static_cast<std::size_t>(score)][static_cast<std::size_t>(k)];
             Plans::Step& any = plans.any[static_cast<std::size_t>(score)][static_cast<std::size_t>(k)];
             for (const Dart& dart : darts) {
                 const int leave = score - dart.points();
-                double finish_here = kNever;
                 double any_here = kNever;
                 if (leave == 0) {
-                    if (finishes_under(dart, out)) finish_here = any_here = 1 + finish_cost(dart, out);
+                    if (finishes_under(dart, out)) any_here = 1 + finish_cost(dart, out);
                 } else if (leave > 0 && playable(leave, out)) {
                     const auto rest = static_cast<std::size_t>(leave);
-                    if (k > 1) finish_here = 1 + aim_cost(dart) + plans.finish[rest][static_cast<std::size_t>(k - 1)].cost;
                     // Counting darts alone, a single can be as good as the treble far from the
                     // end; a player scores on the trebles there and sets up only within reach.
                     if (score <= kHighestFinish || dart.segment == Dart::Segment::Treble) {
                         any_here = 1 + aim_cost(dart) + plans.any[rest][static_cast<std::size_t>(k > 1 ? k - 1 : 3)].cost;
                     }
                 }
-                if (finish_here < finish.cost) finish = {finish_here, dart};
                 if (any_here < any.cost) any = {any_here, dart};
             }
         }
     }
     return plans;
-}
-
-const Plans& plans_for(OutRule out) {
-    static const Plans straight = make_plans(OutRule::Straight);
-    static const Plans doubled = make_plans(OutRule::Double);
-    static const Plans master = make_plans(OutRule::Master);
-    switch (out) {
-        case OutRule::Double: return doubled;
-        case OutRule::Master: return master;
-        case OutRule::Straight: break;
-    }
-    return straight;
 }
 
 }  // namespace
@@ -119,13 +104,12 @@ Dart aim_countdown(const CountdownSituation& s) {
     if (!s.opened && s.in == InRule::Master) return Dart::treble(20);
     const int darts = s.darts_in_hand < 1 ? 1 : (s.darts_in_hand > 3 ? 3 : s.darts_in_hand);
     if (s.score_left < 1 || s.score_left > kHighestScore) return Dart::treble(20);
-    const Plans& plans = plans_for(s.out);
+    // A finish in reach is always taken, the one the board suggests, however it compares with a
+    // longer, safer plan.
+    const std::vector<Dart> finish = way_out(s.score_left, darts, s.out);
+    if (!finish.empty()) return finish.front();
+    const Plans& plans = per_out_rule<make_plans>(s.out);
     const auto score = static_cast<std::size_t>(s.score_left);
-    // A finish in reach is always taken, however it compares with a longer, safer plan.
-    if (!way_out(s.score_left, darts, s.out).empty()) {
-        const Plans::Step& finish = plans.finish[score][static_cast<std::size_t>(darts)];
-        if (finish.cost < kNever) return finish.first;
-    }
     const Plans::Step& any = plans.any[score][static_cast<std::size_t>(darts)];
     // Nothing to plan for (1 left under a double out is already a bust): the board's best dart.
     return any.cost < kNever ? any.first : Dart::treble(20);

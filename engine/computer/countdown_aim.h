@@ -19,7 +19,7 @@ struct CountdownSituation {
 };
 
 // The dart a player aims at. Before a double (master) in opens, D20 (T20). With a finish in
-// reach of the darts in hand, the first dart of the finish a player prefers; otherwise the dart
+// reach of the darts in hand, the first dart of the way out (checkout.h); otherwise the dart
 // that begins the plan with the fewest darts to the end of the leg, the favoured doubles and the
 // bigger targets breaking ties: T20 while scoring (T19 when its leave is better), and near the end
 // a set-up that leaves a favoured double for the next visit. A dart that busts (under a double or

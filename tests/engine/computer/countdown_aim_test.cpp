@@ -35,6 +35,7 @@ const AimCase kAims[] = {
     {100, 2, OutRule::Double, "T20 D20", "the classic"},
     {101, 2, OutRule::Double, "T17 DBull", "the only two-dart way"},
     {141, 3, OutRule::Double, "T20 T19 D12", "three darts"},
+    {124, 3, OutRule::Double, "T20 T16 D8", "T16 to leave D8, not T20 to leave D2"},
     {164, 3, OutRule::Double, "T20 T18 DBull", "the bull as the last resort"},
     {170, 3, OutRule::Double, "T20 T20 DBull", "the biggest finish"},
     // No finish in hand: set up a favoured double for the next darts, never leave 1.
@@ -78,7 +79,7 @@ TEST(CountdownAim, BeforeADoubleOrMasterInOpensItAimsToOpen) {
     EXPECT_EQ(darts_text(countdown_plan({501, 3, InRule::Double, OutRule::Double, false})), "D20 T20 T20");
 }
 
-TEST(CountdownAim, AFinishInReachIsAlwaysTakenAndNoPlannedDartBusts) {
+TEST(CountdownAim, AFinishInReachIsTheWayOutAndNoPlannedDartBusts) {
     for (OutRule out : {OutRule::Straight, OutRule::Double, OutRule::Master}) {
         for (int score = 2; score <= 501; ++score) {
             for (int darts = 1; darts <= 3; ++darts) {
@@ -97,8 +98,12 @@ TEST(CountdownAim, AFinishInReachIsAlwaysTakenAndNoPlannedDartBusts) {
                         EXPECT_NE(left, 1);
                     }
                 }
-                const bool in_reach = !way_out(score, darts, out).empty();
-                EXPECT_EQ(left == 0, in_reach);
+                // In reach, it throws the way out the scoreboards show, dart by dart.
+                const std::vector<Dart> finish = way_out(score, darts, out);
+                EXPECT_EQ(left == 0, !finish.empty());
+                if (!finish.empty()) {
+                    EXPECT_EQ(plan, finish);
+                }
             }
         }
     }
