@@ -1,6 +1,7 @@
-// The computer's levels measured: per level, legs of 501 double out thrown alone, with the
-// three-dart average, darts per leg, checkout percentage, 180s per 100 legs and the time to choose
-// and throw one dart. `--search` finds the spread that meets each level's target average instead
+// The computer's levels measured: per level, legs of 501 double out thrown alone through the match
+// engine (practice legs, as the program plays them), with the three-dart average, darts per leg,
+// checkout percentage and 180s per 100 legs as the match's figures count them, and the time to
+// choose, throw and score one dart. `--search` finds the spread that meets each level's target average instead
 // (the table in engine/computer/computer_levels.cpp is its output).
 //
 //   computer_calibration [--legs N] [--seed N] [--search]
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <functional>
+
 #include "checkout.h"
 #include "computer/computer_levels.h"
-#include "computer/computer_player.h"
-#include "computer/solo_leg.h"
+#include "computer/countdown_aim.h"
+#include "computer/practice_leg.h"
 
 using namespace quendel;
 
@@ -29,31 +32,40 @@ struct LevelFigures {
     int unfinished = 0;
 };
 
-LevelFigures measure(ComputerPlayer player, int legs) {
-    const LegRules rules{GameType::Game501, InRule::Straight, OutRule::Double, CricketVariant::Standard};
-    long darts = 0;
-    long points = 0;
-    long at_finish = 0;
-    long finished = 0;
-    long maximums = 0;
+const LegRules k501DoubleOut{GameType::Game501, InRule::Straight, OutRule::Double, CricketVariant::Standard};
+
+// One practice leg from its seed: leg i of a run from seed s is drawn from seed s + i.
+using PlayLeg = std::function<PracticeLeg(std::uint64_t seed)>;
+
+LevelFigures measure(const PlayLeg& play_leg, int legs, std::uint64_t seed) {
+    TeamFigures figures;
+    long thrown = 0;
+    int finished = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int leg = 0; leg < legs; ++leg) {
-        const SoloLegResult r = play_solo_countdown_leg(player, rules);
-        darts += r.darts;
-        points += r.points;
-        at_finish += r.darts_at_finish;
-        finished += r.finished ? 1 : 0;
-        maximums += r.maximums;
+        const PracticeLeg played = play_leg(seed + static_cast<std::uint64_t>(leg));
+        figures += played.figures();
+        thrown += static_cast<long>(played.throws.size());
+        finished += played.finished() ? 1 : 0;
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     LevelFigures f;
-    f.average = 3.0 * static_cast<double>(points) / static_cast<double>(darts);
-    f.darts_per_leg = static_cast<double>(darts) / legs;
-    f.checkout_percent = at_finish == 0 ? 0 : 100.0 * static_cast<double>(finished) / static_cast<double>(at_finish);
-    f.maximums_per_100 = 100.0 * static_cast<double>(maximums) / legs;
-    f.microseconds_per_dart = spent.count() / static_cast<double>(darts);
-    f.unfinished = legs - static_cast<int>(finished);
+    f.average = figures.three_dart_average().value_or(0);
+    f.darts_per_leg = static_cast<double>(figures.darts) / legs;
+    f.checkout_percent = figures.checkout_percentage().value_or(0);
+    f.maximums_per_100 = 100.0 * figures.visits_180 / legs;
+    f.microseconds_per_dart = spent.count() / static_cast<double>(thrown);
+    f.unfinished = legs - finished;
     return f;
+}
+
+LevelFigures measure_level(int level, int legs, std::uint64_t seed) {
+    return measure([level](std::uint64_t s) { return play_practice_leg(k501DoubleOut, level, s); }, legs, seed);
+}
+
+LevelFigures measure_spread(double spread_mm, int legs, std::uint64_t seed) {
+    return measure([spread_mm](std::uint64_t s) { return play_practice_leg_with_spread(k501DoubleOut, spread_mm, s); },
+                   legs, seed);
 }
 
 // The average falls as the spread grows; halve the interval until it is within a hundredth.
@@ -62,7 +74,7 @@ double search_spread(double target, int legs, std::uint64_t seed) {
     double high = 400.0;
     for (int step = 0; step < 24 && high - low > 0.01; ++step) {
         const double mid = (low + high) / 2;
-        if (measure(ComputerPlayer::with_spread(mid, seed), legs).average > target) {
+        if (measure_spread(mid, legs, seed).average > target) {
             low = mid;
         } else {
             high = mid;
@@ -109,7 +121,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::printf("Computer levels: %d legs of 501 double out each, thrown alone (seed %llu)\n\n", legs,
+    std::printf("Computer levels: %d legs of 501 double out each, thrown alone through the match engine (seed %llu)\n\n",
+                legs,
                 static_cast<unsigned long long>(seed));
     std::printf("| level | spread | target | average | darts per leg | checkout %% | 180s per 100 legs | one dart |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
@@ -117,7 +130,7 @@ int main(int argc, char** argv) {
     bool within = true;
     double previous = 0;
     for (const ComputerLevel& level : kComputerLevelTable) {
-        const LevelFigures f = measure(ComputerPlayer(level.level, seed), legs);
+        const LevelFigures f = measure_level(level.level, legs, seed);
         std::printf("| %d | %.1f mm | %.2f | %.2f | %.1f | %.1f | %.1f | %.2f µs |\n", level.level, level.spread_mm,
                     level.target_average, f.average, f.darts_per_leg, f.checkout_percent, f.maximums_per_100,
                     f.microseconds_per_dart);
@@ -126,7 +139,7 @@ int main(int argc, char** argv) {
         within = within && f.average >= level.target_average - 3 && f.average <= level.target_average + 3;
         previous = f.average;
     }
-    std::printf("\nOne dart is chosen, thrown and scored in the time shown (the leg's bookkeeping included);\n"
+    std::printf("\nOne dart is chosen, thrown and scored in the time shown (the match's bookkeeping included);\n"
                 "the aim's tables and the way out's chart are built once, on first use: %.2f ms.\n",
                 build.count());
     std::printf("Levels strictly ordered: %s. Every level within 3 of its target: %s.\n", ordered ? "yes" : "NO",

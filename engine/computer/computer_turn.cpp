@@ -1,5 +1,6 @@
 #include "computer/computer_turn.h"
 
+#include "computer/computer_levels.h"
 #include "computer/computer_player.h"
 #include "dart_entry.h"
 
@@ -44,9 +45,14 @@ bool computer_to_throw(const MatchPlay& match) {
 
 std::optional<ComputerThrow> computer_throw(const MatchPlay& match) {
     if (!computer_to_throw(match)) return std::nullopt;
+    return computer_throw(match, computer_spread_mm(match.settings().computer_levels[match.leg().cur_team - 1]));
+}
+
+std::optional<ComputerThrow> computer_throw(const MatchPlay& match, double spread_mm) {
+    if (!computer_to_throw(match)) return std::nullopt;
     const MatchState& leg = match.leg();
-    ComputerPlayer player(match.settings().computer_levels[leg.cur_team - 1],
-                          mixed(match.settings().computer_seed, match.done_count()));
+    ComputerPlayer player =
+        ComputerPlayer::with_spread(spread_mm, mixed(match.settings().computer_seed, match.done_count()));
     ComputerThrow thrown = leg.game_type == GameType::Cricket ? player.throw_dart(cricket_situation(leg))
                                                               : player.throw_dart(countdown_situation(leg));
     // A number Cricket does not play counts as a miss there, as it does when a person throws it.

@@ -19,5 +19,8 @@ bool computer_to_throw(const MatchPlay& match);
 // The computer's next dart in the situation on the board, as the match scores it (a 5 in
 // Cricket is a miss); nullopt when it is not its turn.
 std::optional<ComputerThrow> computer_throw(const MatchPlay& match);
+// The same dart thrown with another spread than its level's, from the same draw: the
+// calibration tries spreads between the levels' to find each level's.
+std::optional<ComputerThrow> computer_throw(const MatchPlay& match, double spread_mm);
 
 }  // namespace quendel

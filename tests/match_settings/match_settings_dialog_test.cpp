@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 #include "match_settings/edit_match_settings.h"
 #include "match_settings/match_settings_dialog.h"
 #include "match_settings_store.h"
@@ -361,7 +363,7 @@ TEST(MatchSettingsDialog, AComputerSlotTakesItsDefaultNameAndSomebodyStaysAtTheB
     player(dialog, 1)->setCurrentIndex(7);
     EXPECT_EQ(name_field(dialog, 1)->text(), "Computer (level 7)") << "a name nobody chose follows the level";
     player(dialog, 0)->setCurrentIndex(2);
-    EXPECT_EQ(name_field(dialog, 0)->text(), "Anna") << "a chosen name stays";
+    EXPECT_EQ(name_field(dialog, 0)->text(), "Computer (level 2)") << "never under a person's name";
     EXPECT_EQ(control<QLabel>(dialog, "players_problem")->text(), "At least one team must be a person");
     EXPECT_FALSE(ok(dialog)->isEnabled());
     choose_teams(dialog, 3);
@@ -378,11 +380,54 @@ TEST(MatchSettingsDialog, AComputerSlotTakesItsDefaultNameAndSomebodyStaysAtTheB
     press(Qt::Key_Return);
     ASSERT_TRUE(dialog.chosen());
     EXPECT_EQ(dialog.chosen()->computer_levels, (std::array<int, 4>{0, 7, 0, 0}));
+    EXPECT_EQ(dialog.chosen()->names[0], "Anna") << "back to a person, her name back";
     EXPECT_EQ(dialog.chosen()->names[1], "Computer (level 7)");
     EXPECT_EQ(dialog.computer_pace_ms(), 900);
 
     player(dialog, 1)->setCurrentIndex(0);
     EXPECT_EQ(name_field(dialog, 1)->text(), "Team 2") << "back to a person, back to the slot's name";
+}
+
+// Team 2's name as its player changes: a person's name never stays on the computer's slot, so
+// the computer's darts never go into that person's record; a name typed for the computer stays.
+TEST(MatchSettingsDialog, TheComputersSlotTakesTheComputersNameAndKeepsOneTyped) {
+    struct Step {
+        int level;      // who throws from now on; -1: the name is typed instead
+        QString typed;  // for -1
+        QString name;   // the name shown after the step
+    };
+    struct Case {
+        const char* what;
+        int level;  // team 2's player when the dialog opens
+        QString name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a person's slot to the computer and back", 0, "Ben",
+         {{5, {}, "Computer (level 5)"}, {3, {}, "Computer (level 3)"}, {0, {}, "Ben"}}},
+        {"a name typed for the computer", 0, "Ben",
+         {{5, {}, "Computer (level 5)"}, {-1, "Robo", "Robo"}, {8, {}, "Robo"}, {0, {}, "Robo"}}},
+        {"opened on a named computer", 4, "Dartbot", {{6, {}, "Dartbot"}, {0, {}, "Dartbot"}}},
+        {"opened on the computer's own name", 4, "Computer (level 4)",
+         {{9, {}, "Computer (level 9)"}, {0, {}, "Team 2"}, {2, {}, "Computer (level 2)"}}},
+    };
+    for (const Case& c : cases) {
+        MatchSettings settings;
+        settings.names = {"Anna", c.name.toStdString(), "Team 3", "Team 4"};
+        settings.computer_levels = {0, c.level, 0, 0};
+        MatchSettingsDialog dialog(settings, {});
+        for (const Step& step : c.steps) {
+            if (step.level < 0) {
+                name_field(dialog, 1)->setText(step.typed);
+            } else {
+                player(dialog, 1)->setCurrentIndex(step.level);
+            }
+            EXPECT_EQ(name_field(dialog, 1)->text(), step.name) << c.what;
+        }
+        dialog.accept();
+        ASSERT_TRUE(dialog.chosen()) << c.what;
+        EXPECT_EQ(dialog.chosen()->names[1], c.steps.back().name.toStdString()) << c.what;
+    }
 }
 
 // Every word on the dialog fits its control, with the longest refusal on view.

@@ -180,6 +180,7 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
         auto* player = choice(QStringLiteral("team_player_%1").arg(t).toLatin1().constData(),
                               QStringLiteral("Who throws for team %1").arg(t + 1), players,
                               std::clamp(current.computer_levels[t], quendel::kPerson, quendel::kMaxComputerLevel));
+        levels_[t] = player->currentIndex();
         connect(player, &QComboBox::currentIndexChanged, this, [this, t] { follow_player_choice(t); });
 
         grid->addWidget(buddy_label(QStringLiteral("Team &%1:").arg(t + 1), field, QStringLiteral("team_name_label_%1").arg(t)),
@@ -200,11 +201,22 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
 }
 
 void MatchSettingsDialog::follow_player_choice(int slot) {
+    const int was = levels_[slot];
+    const int level = players_[slot]->currentIndex();
+    levels_[slot] = level;
     const std::string name = quendel::trimmed_name(names_[slot]->text().toStdString());
-    if (name == quendel::default_team_name(slot + 1) || quendel::is_default_computer_name(name)) {
-        const int level = players_[slot]->currentIndex();
-        names_[slot]->setText(QString::fromStdString(level == quendel::kPerson ? quendel::default_team_name(slot + 1)
-                                                                               : quendel::default_computer_name(level)));
+    const bool computer_default = quendel::is_default_computer_name(name);
+    const bool nobody_chose = name == quendel::default_team_name(slot + 1) || computer_default;
+    if (was == quendel::kPerson && level != quendel::kPerson) {
+        // The computer never throws under a person's name: its darts would go into that
+        // person's record. The name is kept to give back if the slot turns to a person again.
+        person_names_[slot] = names_[slot]->text();
+        names_[slot]->setText(QString::fromStdString(quendel::default_computer_name(level)));
+    } else if (level == quendel::kPerson && computer_default) {
+        names_[slot]->setText(person_names_[slot].isEmpty() ? QString::fromStdString(quendel::default_team_name(slot + 1))
+                                                            : person_names_[slot]);
+    } else if (level != quendel::kPerson && nobody_chose) {
+        names_[slot]->setText(QString::fromStdString(quendel::default_computer_name(level)));
     }
     refresh();
 }

@@ -51,7 +51,9 @@ private:
     void build_rules(const quendel::MatchSettings& current);
     void build_length(const quendel::MatchSettings& current);
     void build_pace(int computer_pace_ms);
-    // A name nobody chose follows the choice of who throws: "Team 2", "Computer (level 5)".
+    // The name follows the choice of who throws. A person's slot turned to the computer takes
+    // "Computer (level 5)" (editable); a name nobody chose follows the level; a computer's
+    // default name turned back to a person gives back the person's name, or "Team 2".
     void follow_player_choice(int slot);
     void set_tab_order();
     // Enables what applies to the game and the teams, words each name's problem and enables OK.
@@ -63,6 +65,8 @@ private:
     std::array<QLineEdit*, quendel::kMaxTeams> names_{};
     std::array<QLabel*, quendel::kMaxTeams> problems_{};
     std::array<QComboBox*, quendel::kMaxTeams> players_{};
+    std::array<int, quendel::kMaxTeams> levels_{};          // who throws, as last chosen
+    std::array<QString, quendel::kMaxTeams> person_names_;  // the name before the computer took the slot
     QLabel* players_problem_ = nullptr;
     QDoubleSpinBox* pace_ = nullptr;
     QComboBox* in_rule_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "computer/computer_levels.h"
 #include "computer/computer_turn.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST(ComputerTurn, AfterAnUndoItMeetsTheSameDrawsAgain) {
     match.throw_dart(first.dart);
     match.undo();
     EXPECT_EQ(*computer_throw(match), first);
+}
+
+// The calibration searches spreads through the same draw: at a level's own spread it throws the
+// level's darts, and at another spread other darts.
+TEST(ComputerTurn, AtItsLevelsSpreadTheDartIsTheLevels) {
+    MatchPlay match(person_v_computer(GameType::Game501, 6, 12));
+    for (int dart = 0; dart < 3; ++dart) match.throw_dart(Dart::miss());
+    for (int dart = 0; dart < 3; ++dart) {
+        const ComputerThrow thrown = *computer_throw(match);
+        EXPECT_EQ(computer_throw(match, computer_spread_mm(6)), thrown);
+        EXPECT_NE(computer_throw(match, computer_spread_mm(1))->landing, thrown.landing);
+        match.throw_dart(thrown.dart);
+    }
+    EXPECT_FALSE(computer_throw(match, 10.0).has_value()) << "Anna's turn again";
 }
 
 TEST(ComputerTurn, ItFinishesUnderTheMatchsOutRule) {
