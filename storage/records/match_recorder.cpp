@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-
 #include <vector>
 
 #include "records/pending_queue.h"
@@ -60,6 +59,7 @@ public:
         for (PendingMatch& pending : earlier.matches) {
             ++*waiting_;
             Entry entry{std::move(pending), Entry::FromEarlierRun};
+            entry.in_file = true;
             entry.waited = true;  // the players were told in that run
             waiting_matches_.push_back(std::move(entry));
         }
@@ -93,6 +93,7 @@ public:
         bool newer = false;
         if (database_.access() != RecordsAccess::ReadWrite && !open(&why, &newer)) return wait_longer(why, newer);
         int caught_up = 0;
+        QString failure;
         while (!waiting_matches_.empty()) {
             Entry& entry = waiting_matches_.front();
             QString error;
@@ -101,7 +102,8 @@ public:
                 // Opened again at the next try: a connection that found the file read-only or
                 // damaged stays so, even once the file is mended.
                 database_.close();
-                return wait_longer(QString("The match cannot be recorded (%1).").arg(error));
+                failure = QString("The match cannot be recorded (%1).").arg(error);
+                break;
             }
             const QString id = entry.pending.key.id;
             if (entry.waited) ++caught_up;
@@ -110,8 +112,9 @@ public:
             --*waiting_;
             tell(&MatchRecorder::recorded, id);
         }
-        interval_ms_ = options_.retry_interval_ms;
         if (caught_up > 0) tell(&MatchRecorder::caught_up, caught_up_text(caught_up));
+        if (!failure.isEmpty()) return wait_longer(failure);
+        interval_ms_ = options_.retry_interval_ms;
     }
 
 private:
@@ -138,8 +141,7 @@ private:
         QString disk_error;
         int newly = 0;
         for (Entry& entry : waiting_matches_) {
-            if (!entry.in_file && entry.source == Entry::ThisRun) entry.in_file = queue_.keep(entry.pending, &disk_error);
-            if (entry.source == Entry::FromEarlierRun) entry.in_file = true;
+            if (!entry.in_file) entry.in_file = queue_.keep(entry.pending, &disk_error);
             if (!entry.told) ++newly;
             entry.told = entry.waited = true;
         }

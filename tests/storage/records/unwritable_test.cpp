@@ -89,6 +89,35 @@ TEST_F(RecordsTest, AFolderThatCannotBeMadeKeepsTheMatchesUntilItCan) {
     expect_recorded_once(path, {"a", "b", "c"});
 }
 
+TEST_F(RecordsTest, AReadOnlyFolderKeepsTheMatchesUntilItCanBeWritten) {
+    const QString folder = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool superuser = ::access(qPrintable(folder), W_OK) == 0;  // writes into read-only folders
+    // The superuser is refused only where the system itself writes: there the test stops at the
+    // refusal, as that folder never becomes writable.
+    const QString path = (superuser ? QString("/sys") : folder) + "/quendel.sqlite";
+    MatchRecorder recorder(path, kQuick);
+    Heard heard(recorder);
+    recorder.record(key_at("a", "2026-05-01T10:00:00.000Z"), scripted_501_match());
+    settle(recorder);
+    recorder.record(key_at("b", "2026-05-01T11:00:00.000Z"), scripted_501_match());
+    settle(recorder);
+    EXPECT_EQ(recorder.waiting(), 2);
+    const QStringList lost_if_ended = {"cannot be opened", "recorded at the next chance", "lost if Quendel ends"};
+    expect_said(heard.problems, {lost_if_ended, lost_if_ended});
+    EXPECT_TRUE(heard.recorded.isEmpty());
+    if (superuser) return;
+
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(wait_until([&] { return recorder.waiting() == 0; }));  // by the retry timer alone
+    settle(recorder);
+    EXPECT_EQ(heard.recorded, QStringList({"a", "b"}));
+    EXPECT_EQ(heard.problems.size(), 2);
+    EXPECT_EQ(heard.caught_up, QStringList({"The 2 matches that waited are recorded now."}));
+    expect_recorded_once(path, {"a", "b"});
+}
+
 TEST_F(RecordsTest, AReadOnlyFileKeepsTheMatchesUntilItCanBeWritten) {
     {
         RecordsDatabase db;
