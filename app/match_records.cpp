@@ -50,6 +50,8 @@ MatchRecords::MatchRecords(MatchSession& session, Varnel& window, Notifier& noti
         if (leg) record_now();
         if (match) show_summary();
     });
+    // Matches an earlier run could not record are taken in now, not at the next leg.
+    if (quendel::MatchRecorder::has_waiting_matches(path_)) recorder();
 }
 
 MatchRecords::~MatchRecords() = default;
@@ -84,8 +86,10 @@ void MatchRecords::record_now() {
 quendel::MatchRecorder& MatchRecords::recorder() {
     if (!recorder_) {
         recorder_ = std::make_unique<quendel::MatchRecorder>(path_);
-        connect(recorder_.get(), &quendel::MatchRecorder::problem, this,
-                [this](const QString& message) { notifier_.inform(&window_, message); });
+        // Told without stopping play: the news comes of itself, in the middle of a visit perhaps.
+        const auto tell = [this](const QString& message) { notifier_.notice(&window_, message); };
+        connect(recorder_.get(), &quendel::MatchRecorder::problem, this, tell);
+        connect(recorder_.get(), &quendel::MatchRecorder::caught_up, this, tell);
         connect(recorder_.get(), &quendel::MatchRecorder::recorded, this, [this] {
             if (statistics_) statistics_->reload();
         });

@@ -30,7 +30,8 @@ public:
     // Picks the folder the export writes into; an empty answer cancels.
     using FolderChooser = std::function<QString(QWidget* parent)>;
 
-    // database_path: the records (quendel.sqlite); opened on the first match to record.
+    // database_path: the records (quendel.sqlite); opened on the first match to record, or at
+    // once when matches of an earlier run wait to be recorded.
     MatchRecords(MatchSession& session, Varnel& window, Notifier& notifier, const QString& database_path);
     ~MatchRecords() override;
 

@@ -51,6 +51,9 @@ struct PlayerSummary {
     bool operator==(const PlayerSummary&) const = default;
 };
 
+// Why two players who played in `matches` matches together are not merged.
+QString players_met_text(int matches);
+
 enum class RecordsAccess {
     Closed,     // not open: missing (read side), or it could not be opened now; try later
     ReadWrite,  // open for recording
@@ -103,7 +106,10 @@ public:
 
     // Gives a player another name; fails when another player has that name (merge them instead).
     bool rename_player(std::int64_t player, const std::string& name, QString* error = nullptr);
-    // Moves all of `from`'s matches to `into` and removes `from`, in one transaction.
+    // The matches both players played in, on different sides.
+    int matches_together(std::int64_t player, std::int64_t other) const;
+    // Moves all of `from`'s matches to `into` and removes `from`, in one transaction. Refused
+    // (nothing changed) when the two played in the same match: one player cannot be on two sides.
     bool merge_players(std::int64_t from, std::int64_t into, QString* error = nullptr);
 
     // The connection itself, for the export and the tests.

@@ -18,6 +18,7 @@ const char* const kPlayerMatches = "SELECT match_id FROM match_teams WHERE playe
 const char* const kSharedMatches =
     "SELECT a.match_id FROM match_teams a JOIN match_teams b ON b.match_id = a.match_id"
     " WHERE a.player_id = ? AND b.player_id = ? AND a.team <> b.team";
+QString count_of_shared_matches() { return QString("SELECT count(*) FROM (%1)").arg(kSharedMatches); }
 const char* const kOneMatch = "SELECT id FROM matches WHERE uid = ?";
 
 bool set_error(QString* error, const QString& text) {
@@ -153,6 +154,15 @@ std::vector<StoredMatch> RecordsDatabase::head_to_head(std::int64_t player, std:
     return load_matches(kSharedMatches, {QVariant(qint64(player)), QVariant(qint64(opponent))}, error);
 }
 
+int RecordsDatabase::matches_together(std::int64_t player, std::int64_t other) const {
+    if (access_ == RecordsAccess::Closed) return 0;
+    QSqlQuery q(connection());
+    q.prepare(count_of_shared_matches());
+    q.addBindValue(qint64(player));
+    q.addBindValue(qint64(other));
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
 std::optional<StoredMatch> RecordsDatabase::match(const QString& id, QString* error) const {
     std::vector<StoredMatch> found = load_matches(kOneMatch, {QVariant(id)}, error);
     if (found.empty()) return std::nullopt;
@@ -200,6 +210,11 @@ bool player_exists(Transaction& t, std::int64_t player) {
 }
 }  // namespace
 
+QString players_met_text(int matches) {
+    return QString("they played against each other in %1, and one player cannot be on both sides of a match")
+        .arg(matches == 1 ? QString("a match") : QString("%1 matches").arg(matches));
+}
+
 bool RecordsDatabase::rename_player(std::int64_t player, const std::string& name, QString* error) {
     if (access_ != RecordsAccess::ReadWrite) return set_error(error, "the records cannot be changed");
     if (QString::fromStdString(name).trimmed().isEmpty()) return set_error(error, "a player needs a name");
@@ -224,6 +239,13 @@ bool RecordsDatabase::merge_players(std::int64_t from, std::int64_t into, QStrin
     Transaction t(connection());
     if (!player_exists(t, from) || !player_exists(t, into))
         return set_error(error, t.ok() ? "no such player" : describe(t.error()));
+    // Made one, the two would be on both sides of those matches: their figures could not be told apart.
+    QSqlQuery met = t.prepare(count_of_shared_matches());
+    met.addBindValue(qint64(from));
+    met.addBindValue(qint64(into));
+    if (!t.exec(met) || !met.next()) return set_error(error, describe(t.error()));
+    if (const int together = met.value(0).toInt(); together > 0)
+        return set_error(error, players_met_text(together));
     QSqlQuery move = t.prepare("UPDATE match_teams SET player_id = ? WHERE player_id = ?");
     move.addBindValue(qint64(into));
     move.addBindValue(qint64(from));

@@ -225,24 +225,33 @@ TEST_F(MatchRecordsTest, AQuickGameEndsWithItsWinMessageAlone) {
     EXPECT_EQ(db.match_count(), 1) << "a quick game is kept like any match";
 }
 
-TEST_F(MatchRecordsTest, ADatabaseThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
+TEST_F(MatchRecordsTest, AMatchThatCannotBeRecordedIsSaidOnceWithoutStoppingPlayAndRecordedAtTheNextStart) {
     // The records' place is taken by a folder: no database can be opened there.
     ASSERT_TRUE(QDir().mkpath(program->records().database_path()));
     begin_league_match();
     play_first_leg();
     program->records().flush();
-    QCoreApplication::processEvents();
-    const auto told = std::count_if(notifier.messages.begin(), notifier.messages.end(),
-                                    [](const std::string& m) { return m.find("wins the leg") == std::string::npos; });
-    EXPECT_EQ(told, 1) << "one message of the records";
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.notices.size(), 1u, 10000);
+    EXPECT_NE(notifier.notices[0].find("the match is recorded at the next chance"), std::string::npos)
+        << notifier.notices[0];
+    for (const std::string& m : notifier.messages) EXPECT_NE(m.find("wins the"), std::string::npos) << m;
     play_second_leg();
     program->records().flush();
     QCoreApplication::processEvents();
     EXPECT_TRUE(program->session().play()->won());
-    const auto after = std::count_if(notifier.messages.begin(), notifier.messages.end(), [](const std::string& m) {
-        return m.find("wins the") == std::string::npos;
-    });
-    EXPECT_EQ(after, 1) << "said once";
+    EXPECT_EQ(notifier.notices.size(), 1u) << "said once for the match, not once a leg";
+    const quendel::MatchRecord played = program->session().play()->record();
+
+    program.reset();  // the program ends with the match still waiting
+    ASSERT_TRUE(QDir(QDir(data_folder.path()).filePath("quendel.sqlite")).removeRecursively());
+    notifier.notices.clear();
+    open_program();
+    click_about_ok();
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.notices.size(), 1u, 10000);
+    EXPECT_EQ(notifier.notices[0], "The match that waited is recorded now.");
+    const std::vector<quendel::StoredMatch> matches = recorded();
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].match, played);
 }
 
 }  // namespace

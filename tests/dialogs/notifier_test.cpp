@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -101,4 +102,26 @@ TEST(DesktopNotifier, TheShortestBoxIsWideEnoughForItsCaption) {
     });
     notifier.inform(&parent, "BUST!!!!");
     EXPECT_GE(width, caption + 6 * 24) << "room for the caption and three title buttons on either side";
+}
+
+TEST(DesktopNotifier, NoticeLeavesPlayGoingOnAndGoesOnOk) {
+    QWidget parent;
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    DesktopNotifier notifier;
+    notifier.notice(&parent, "The match that waited is recorded now.");  // returns at once
+    QMessageBox* box = open_message_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "QUENDEL");
+    EXPECT_EQ(box->text(), "The match that waited is recorded now.");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), &parent) << "the keys stay with the board";
+
+    QPointer<QMessageBox> gone(box);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 10000);  // closed and deleted
 }

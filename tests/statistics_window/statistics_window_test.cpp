@@ -306,6 +306,26 @@ TEST_F(StatisticsWindowTest, ListsTheMatchesNewestFirstEachWithItsLegs) {
     EXPECT_TRUE(at(legs, 0, 4).endsWith("MPR"));
 }
 
+TEST_F(StatisticsWindowTest, PlayersWhoMetAreNotMergedAndTheWindowSaysWhy) {
+    RecordsDatabase check;
+    ASSERT_NE(check.open(path(), RecordsDatabase::Mode::ReadOnly), RecordsAccess::Closed);
+    const int ann_matches = check.find_player("Ann")->matches, bo_matches = check.find_player("Bo")->matches;
+    ASSERT_EQ(bo_matches, 5);
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Bo"));
+    auto* into = child<QComboBox>(window, "merge_into");
+    into->setCurrentIndex(into->findText("Ann"));
+    QTest::mouseClick(child<QPushButton>(window, "merge"), Qt::LeftButton);
+    EXPECT_TRUE(notifier.questions.empty()) << "refused before it is asked";
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0], "\u201cBo\u201d cannot be merged into \u201cAnn\u201d: they played against each other "
+                                    "in " + std::to_string(bo_matches) + " matches, and one player cannot be on both "
+                                    "sides of a match.");
+    EXPECT_TRUE(window.show_player("Bo"));
+    EXPECT_EQ(check.find_player("Ann")->matches, ann_matches);
+    EXPECT_EQ(check.find_player("Bo")->matches, bo_matches);
+}
+
 TEST_F(StatisticsWindowTest, RenamesAndMergesOnlyWhenTheAnswerIsYes) {
     StatisticsWindow window(path(), notifier);
     auto* player = child<QComboBox>(window, "player");

@@ -6,7 +6,7 @@
 
 #include "common/notifier.h"
 
-// Records every message, question and beep and answers at once, so that no modal box ever
+// Records every message, notice, question and beep and answers at once, so that no modal box ever
 // waits for a person. The quit question gets `answer`.
 class QuietNotifier : public Notifier {
 public:
@@ -14,6 +14,7 @@ public:
         messages.push_back(text.toStdString());
         if (while_shown) while_shown(parent, text);
     }
+    void notice(QWidget*, const QString& text) override { notices.push_back(text.toStdString()); }
     bool confirm(QWidget*, const QString& text) override {
         questions.push_back(text.toStdString());
         return answer;
@@ -21,6 +22,7 @@ public:
     void beep() override { ++beeps; }
 
     std::vector<std::string> messages;
+    std::vector<std::string> notices;  // shown without stopping play
     std::vector<std::string> questions;
     int beeps = 0;
     bool answer = true;

@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -22,24 +23,39 @@ int caption_room(const QWidget& box) {
     return QFontMetrics(title).horizontalAdvance(kCaption) + 2 * 3 * 32;
 }
 
-// Runs a modal box with no icon and returns the button that closed it.
+// A box with no icon, at least as wide as its caption needs.
+QMessageBox* make_box(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                      QMessageBox::StandardButton default_button) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kCaption, text, buttons, parent);
+    // The message box sizes itself to its layout, so the floor goes into the layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(caption_room(*box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box->setDefaultButton(default_button);
+    box->setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+    return box;
+}
+
+// Runs a modal box and returns the button that closed it.
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton default_button) {
-    QMessageBox box(QMessageBox::NoIcon, kCaption, text, buttons, parent);
-    // The message box sizes itself to its layout, so the floor goes into the layout.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(caption_room(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
-                      0, 1, grid->columnCount());
-    }
-    box.setDefaultButton(default_button);
-    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    std::unique_ptr<QMessageBox> box(make_box(parent, text, buttons, default_button));
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 }  // namespace
 
 void DesktopNotifier::inform(QWidget* parent, const QString& text) {
     ask(parent, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DesktopNotifier::notice(QWidget* parent, const QString& text) {
+    QMessageBox* box = make_box(parent, text, QMessageBox::Ok, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);  // the darts typed go on to the board
+    box->show();
 }
 
 bool DesktopNotifier::confirm(QWidget* parent, const QString& text) {

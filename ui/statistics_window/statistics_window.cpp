@@ -494,6 +494,11 @@ void StatisticsWindow::merge_player() {
         return;
     }
     const QString from_name = player_->currentText(), into_name = merge_into_->currentText();
+    if (const int together = db_.matches_together(from, into); together > 0) {
+        notifier_.inform(this, QString("\u201c%1\u201d cannot be merged into \u201c%2\u201d: %3.")
+                                   .arg(from_name, into_name, quendel::players_met_text(together)));
+        return;
+    }
     if (!notifier_.confirm(this, QString("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d "
                                          "becomes a match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. "
                                          "This cannot be undone.")

@@ -144,20 +144,25 @@ TEST_F(NewerRecords, AreReadButNeverChanged) {
     EXPECT_EQ(QDir(dir.path()).entryList({"*.broken-*"}), QStringList());
 }
 
-TEST_F(NewerRecords, KeepTheRecordersMatchesWaitingAndAreSaidOnce) {
+TEST_F(NewerRecords, KeepTheRecordersMatchesWaitingAndSayEachOnce) {
     const QByteArray before = hash();
     {
         MatchRecorder recorder(path());
         Heard heard(recorder);
         recorder.record(key_at("a", "2026-05-01T10:00:00.000Z"), scripted_501_match());
         recorder.record(key_at("b", "2026-05-01T11:00:00.000Z"), scripted_501_match());
+        recorder.record(key_at("b", "2026-05-01T11:00:00.000Z"), scripted_501_match());
         settle(recorder);
         EXPECT_EQ(recorder.waiting(), 2);
-        ASSERT_EQ(heard.problems.size(), 1);
-        EXPECT_TRUE(heard.problems[0].contains("newer version")) << heard.problems[0].toStdString();
+        ASSERT_EQ(heard.problems.size(), 2) << "once for each match";
+        for (const QString& said : heard.problems) {
+            EXPECT_TRUE(said.contains("newer version")) << said.toStdString();
+            EXPECT_TRUE(said.contains("waits for a version that can record it")) << said.toStdString();
+        }
         EXPECT_TRUE(heard.recorded.isEmpty());
     }
     EXPECT_EQ(hash(), before);
+    EXPECT_EQ(QDir(dir.filePath("pending-matches")).entryList({"*.json"}), QStringList({"a.json", "b.json"}));
 }
 
 }  // namespace

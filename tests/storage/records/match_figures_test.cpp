@@ -56,8 +56,15 @@ TEST_F(KeptFigures, FollowAMatchRecordedAgainAndAMerge) {
     ASSERT_TRUE(db.write_match(key_at("a", "2026-03-01T19:30:00.000Z"), scripted_501_match()));
     expect_rows_match_the_darts(kComma, 1);
     ASSERT_TRUE(db.write_match(key_at("b", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
-    ASSERT_TRUE(db.merge_players(db.find_player(kLineBreak)->id, db.find_player(kQuotes)->id));
-    expect_rows_match_the_darts(kQuotes, 2);
+    MatchRecord typo = scripted_501_match();
+    typo.settings.names[0] = "Smith, Jon";
+    ASSERT_TRUE(db.write_match(key_at("c", "2026-03-09T20:00:00.000Z"), typo));
+    ASSERT_TRUE(db.merge_players(db.find_player("Smith, Jon")->id, db.find_player(kComma)->id));
+    expect_rows_match_the_darts(kComma, 3);
+    // Two who met are never made one: one player on both sides would muddle both their figures.
+    EXPECT_FALSE(db.merge_players(db.find_player(kLineBreak)->id, db.find_player(kQuotes)->id));
+    expect_rows_match_the_darts(kQuotes, 3);
+    expect_rows_match_the_darts(kLineBreak, 1);
 }
 
 TEST_F(KeptFigures, AreWorkedOutFromTheDartsWhenAVersionOneDatabaseIsUpgraded) {

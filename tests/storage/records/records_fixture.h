@@ -46,8 +46,10 @@ struct Heard {
     explicit Heard(quendel::MatchRecorder& recorder) {
         QObject::connect(&recorder, &quendel::MatchRecorder::problem, [this](const QString& m) { problems << m; });
         QObject::connect(&recorder, &quendel::MatchRecorder::recorded, [this](const QString& id) { recorded << id; });
+        QObject::connect(&recorder, &quendel::MatchRecorder::caught_up, [this](const QString& m) { caught_up << m; });
     }
     QStringList problems;
+    QStringList caught_up;
     QStringList recorded;
 };
 
