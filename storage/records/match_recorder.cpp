@@ -41,8 +41,10 @@ QString caught_up_text(int count) {
 // retry timer.
 class RecorderWorker : public QObject {
 public:
-    RecorderWorker(MatchRecorder* recorder, QString path, MatchRecorder::Options options, std::atomic<int>* waiting)
+    RecorderWorker(MatchRecorder* recorder, ThreadMailbox* replies, QString path, MatchRecorder::Options options,
+                   std::atomic<int>* waiting)
         : recorder_(recorder),
+          replies_(replies),
           path_(std::move(path)),
           options_(options),
           waiting_(waiting),
@@ -175,10 +177,11 @@ private:
 
     // Signals go out on the recorder's own thread, so its receivers need no care about threads.
     void tell(void (MatchRecorder::*signal)(const QString&), const QString& text) {
-        QMetaObject::invokeMethod(recorder_, [r = recorder_, signal, text] { (r->*signal)(text); }, Qt::QueuedConnection);
+        replies_->post([r = recorder_, signal, text] { emit (r->*signal)(text); });
     }
 
     MatchRecorder* recorder_;
+    ThreadMailbox* replies_;  // on the recorder's thread
     QString path_;
     MatchRecorder::Options options_;
     std::atomic<int>* waiting_;
@@ -193,18 +196,21 @@ MatchRecorder::MatchRecorder(const QString& path, QObject* parent) : MatchRecord
 
 MatchRecorder::MatchRecorder(const QString& path, Options options, QObject* parent) : QObject(parent) {
     thread_.setObjectName("match recorder");
-    worker_ = new RecorderWorker(this, path, options, &waiting_);
+    worker_ = new RecorderWorker(this, &replies_, path, options, &waiting_);
     worker_->moveToThread(&thread_);
+    to_worker_ = new ThreadMailbox;
+    to_worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(&thread_, &QThread::finished, to_worker_, &QObject::deleteLater);
     thread_.start(QThread::LowPriority);
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->start(); });
+    to_worker_->post([w = worker_] { w->start(); });
 }
 
 MatchRecorder::~MatchRecorder() {
-    QMetaObject::invokeMethod(worker_, [w = worker_] {
+    to_worker_->post_and_wait([w = worker_] {
         w->try_waiting();
         w->stop();
-    }, Qt::BlockingQueuedConnection);
+    });
     thread_.quit();
     thread_.wait();
 }
@@ -215,13 +221,13 @@ bool MatchRecorder::has_waiting_matches(const QString& path) {
 
 void MatchRecorder::record(const MatchKey& key, const MatchRecord& match) {
     ++waiting_;
-    QMetaObject::invokeMethod(worker_, [w = worker_, key, match] { w->add(key, match); });
+    to_worker_->post([w = worker_, key, match] { w->add(key, match); });
 }
 
 void MatchRecorder::retry() {
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->try_waiting(); });
+    to_worker_->post([w = worker_] { w->try_waiting(); });
 }
 
-void MatchRecorder::flush() { QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection); }
+void MatchRecorder::flush() { to_worker_->post_and_wait([] {}); }
 
 }  // namespace quendel

@@ -8,6 +8,7 @@
 
 #include "match_record.h"
 #include "records/match_key.h"
+#include "thread_mailbox.h"
 
 namespace quendel {
 
@@ -59,7 +60,9 @@ signals:  // emitted on the thread the recorder was made on
 
 private:
     QThread thread_;
-    RecorderWorker* worker_ = nullptr;  // lives on thread_
+    RecorderWorker* worker_ = nullptr;      // lives on thread_
+    ThreadMailbox* to_worker_ = nullptr;    // lives on thread_: what the worker is asked to do
+    ThreadMailbox replies_;                 // here: the worker's signals, sent from this thread
     std::atomic<int> waiting_{0};
 };
 
