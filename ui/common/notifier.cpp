@@ -22,10 +22,9 @@ int caption_room(const QWidget& box) {
     return QFontMetrics(title).horizontalAdvance(kCaption) + 2 * 3 * 32;
 }
 
-// Runs a modal box with no icon and returns the button that closed it.
-QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton default_button) {
-    QMessageBox box(QMessageBox::NoIcon, kCaption, text, buttons, parent);
+// The buttons, the default one and room for the caption of a box with no icon.
+void prepare(QMessageBox& box, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
+    box.setStandardButtons(buttons);
     // The message box sizes itself to its layout, so the floor goes into the layout.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(caption_room(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
@@ -33,6 +32,13 @@ QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBo
     }
     box.setDefaultButton(default_button);
     box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+}
+
+// Runs a modal box with no icon and returns the button that closed it.
+QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton default_button) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::NoButton, parent);
+    prepare(box, buttons, default_button);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -47,3 +53,15 @@ bool DesktopNotifier::confirm(QWidget* parent, const QString& text) {
 }
 
 void DesktopNotifier::beep() { QApplication::beep(); }
+
+QMessageBox* open_confirmation(QWidget* parent, const QString& text, std::function<void()> on_ok) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kCaption, text, QMessageBox::NoButton, parent);
+    prepare(*box, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [on_ok = std::move(on_ok)](int answer) {
+        if (answer == QMessageBox::Ok) on_ok();
+    });
+    box->open();
+    return box;
+}
