@@ -256,26 +256,37 @@ TEST_F(StatisticsWindowTest, ThePeriodNarrowsTheFiguresAndTheChartButNotAllTime)
 }
 
 // A player shown after another has only their own points, and the chart looks as it does when
-// that player is shown first.
+// that player is shown first: one with no 301 or 501 match, one with a single match, one with many.
 TEST_F(StatisticsWindowTest, TheChartKeepsNoPointOfThePlayerShownBefore) {
-    const std::string cricket_only = kLineBreak;
-    StatisticsWindow switched(path(), notifier);
-    StatisticsWindow fresh(path(), notifier);
-    for (StatisticsWindow* window : {&switched, &fresh}) {
-        window->resize(1000, 720);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
+    std::mt19937 rng(8);
+    ASSERT_TRUE(db.write_match(MatchKey{"dee", QDateTime::currentDateTimeUtc()},
+                               made_up::random_501_match(rng, "Dee", "Eve")));
+    db.close();
+    const struct {
+        std::string name;
+        int points;
+    } cases[] = {{kLineBreak, 0}, {"Dee", 1}, {"Bo", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatisticsWindow switched(path(), notifier);
+        StatisticsWindow fresh(path(), notifier);
+        for (StatisticsWindow* window : {&switched, &fresh}) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        ASSERT_TRUE(switched.show_player("Ann"));
+        ASSERT_GT(series(switched, "average")->count(), 1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(switched.show_player(QString::fromStdString(c.name)));
+        ASSERT_TRUE(fresh.show_player(QString::fromStdString(c.name)));
+        for (const char* name : {"average", "running_average"})
+            EXPECT_EQ(series(switched, name)->count(), c.points) << name;
+        auto* switched_chart = child<QChartView>(switched, "chart");
+        auto* fresh_chart = child<QChartView>(fresh, "chart");
+        ASSERT_EQ(switched_chart->size(), fresh_chart->size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return switched_chart->grab().toImage() == fresh_chart->grab().toImage(); }, 10000));
     }
-    ASSERT_TRUE(switched.show_player("Ann"));
-    ASSERT_GT(series(switched, "average")->count(), 1);
-    ASSERT_TRUE(switched.show_player("Bo"));
-    ASSERT_TRUE(switched.show_player(QString::fromStdString(cricket_only)));
-    ASSERT_TRUE(fresh.show_player(QString::fromStdString(cricket_only)));
-    for (const char* name : {"average", "running_average"}) EXPECT_EQ(series(switched, name)->count(), 0) << name;
-    auto* switched_chart = child<QChartView>(switched, "chart");
-    auto* fresh_chart = child<QChartView>(fresh, "chart");
-    ASSERT_EQ(switched_chart->size(), fresh_chart->size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return switched_chart->grab().toImage() == fresh_chart->grab().toImage(); }, 10000));
 }
 
 // The match axis is labelled with whole match numbers, never one twice, a handful at most, over
@@ -512,6 +523,7 @@ TEST_F(StatisticsWindowTest, AMatchOfSetsIsShownSetBySetWithItsLegsUnderEach) {
     db.close();
     StatisticsWindow window(path(), notifier);
     ASSERT_TRUE(window.show_player("Ann"));
+    show_and_shoot(window, "statistics-sets");
     auto* matches = child<QTableWidget>(window, "matches");
     auto* legs = child<QTableWidget>(window, "legs");
     const SetsAndLegs standing = sets_and_legs(sets);
@@ -633,6 +645,8 @@ TEST_F(StatisticsWindowTest, TheExportPageKeepsTheByteOrderMarkChoiceAndAsksForT
     QSettings().remove("statistics/csv_byte_order_mark");
     ASSERT_FALSE(chosen_csv_options().byte_order_mark);  // off unless chosen
     StatisticsWindow window(path(), notifier);
+    child<QTabWidget>(window, "pages")->setCurrentIndex(3);
+    show_and_shoot(window, "statistics-export");
     auto* mark = child<QCheckBox>(window, "byte_order_mark");
     EXPECT_FALSE(mark->isChecked());
     mark->click();

@@ -57,8 +57,7 @@ public:
     void show(const AverageChartData& data) override {
         average_->setPointsVisible(data.dots);
         for (auto [series, points] : {std::pair{average_, &data.averages}, std::pair{running_, &data.running}}) {
-            // Emptied with clear(): a series given an empty list by replace() keeps drawing the
-            // dots it had.
+            // Every point of the player shown before goes: emptied with clear(), else replaced whole.
             if (points->isEmpty()) series->clear();
             else series->replace(*points);
         }
