@@ -12,6 +12,7 @@
 #include "records/csv_export.h"
 #include "records/match_recorder.h"
 #include "records/records_database.h"
+#include "statistics_window/csv_export_choice.h"
 #include "statistics_window/statistics_window.h"
 
 namespace {
@@ -123,6 +124,7 @@ void MatchRecords::open_statistics() {
     if (!statistics_) {
         flush();  // what waits to be recorded is in the window from the start
         statistics_ = new StatisticsWindow(path_, notifier_, &window_);
+        connect(statistics_, &StatisticsWindow::export_requested, this, &MatchRecords::export_statistics);
     } else {
         statistics_->reload();
     }
@@ -132,21 +134,23 @@ void MatchRecords::open_statistics() {
 }
 
 void MatchRecords::export_statistics() {
-    const QString folder = choose_folder_(&window_);
+    // Asked from the statistics window, the boxes stand over it.
+    QWidget* parent = statistics_ && statistics_->isActiveWindow() ? static_cast<QWidget*>(statistics_) : &window_;
+    const QString folder = choose_folder_(parent);
     if (folder.isEmpty()) return;
     flush();
     quendel::RecordsDatabase database;
     QString error;
     if (database.open(path_, quendel::RecordsDatabase::Mode::ReadOnly, &error) == quendel::RecordsAccess::Closed) {
-        notifier_.inform(&window_, error.isEmpty() ? QString("There are no statistics to export yet.")
+        notifier_.inform(parent, error.isEmpty() ? QString("There are no statistics to export yet.")
                                                    : QString("The statistics cannot be read (%1).").arg(error));
         return;
     }
-    if (!quendel::export_records_csv(database, folder, &error)) {
-        notifier_.inform(&window_, QString("The statistics could not be exported (%1).").arg(error));
+    if (!quendel::export_records_csv(database, folder, &error, chosen_csv_options())) {
+        notifier_.inform(parent, QString("The statistics could not be exported (%1).").arg(error));
         return;
     }
-    notifier_.inform(&window_, QString("The statistics were exported to %1 (%2, %3, %4).")
+    notifier_.inform(parent, QString("The statistics were exported to %1 (%2, %3, %4).")
                                    .arg(QDir::toNativeSeparators(folder), quendel::kMatchesCsv, quendel::kLegsCsv,
                                         quendel::kDartsCsv));
 }

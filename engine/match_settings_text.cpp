@@ -10,16 +10,6 @@ constexpr std::string_view kSeparator = " \xC2\xB7 ";  // a middle dot between s
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string game_words(const MatchSettings& s) {
-    switch (s.game) {
-        case GameType::Cricket: return s.cricket == CricketVariant::CutThroat ? "Cut-throat Cricket" : "Cricket";
-        case GameType::Game301: return "301";
-        case GameType::Game501: return "501";
-        case GameType::None: break;
-    }
-    return {};
-}
-
 std::string in_words(InRule in) {
     switch (in) {
         case InRule::Double: return "double in";
@@ -56,6 +46,16 @@ std::string lowered_ascii(std::string text) {
 }
 
 }  // namespace
+
+std::string game_words(const MatchSettings& s) {
+    switch (s.game) {
+        case GameType::Cricket: return s.cricket == CricketVariant::CutThroat ? "Cut-throat Cricket" : "Cricket";
+        case GameType::Game301: return "301";
+        case GameType::Game501: return "501";
+        case GameType::None: break;
+    }
+    return {};
+}
 
 std::string match_settings_line(const MatchSettings& settings) {
     std::string teams;

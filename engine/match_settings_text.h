@@ -14,6 +14,9 @@ namespace quendel {
 // game reads "Cricket · Team 1 v Team 2".
 std::string match_settings_line(const MatchSettings& settings);
 
+// The game as the players name it: "501", "Cricket", "Cut-throat Cricket".
+std::string game_words(const MatchSettings& settings);
+
 // The name without the white space around it.
 std::string trimmed_name(std::string_view name);
 

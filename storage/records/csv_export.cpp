@@ -31,12 +31,23 @@ const QStringList kDartColumns = {"match", "leg", "visit", "team", "player", "sc
 
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
+// A rule of the match as a column, empty where the game has no such rule.
+QString rule_column(const char* column, bool cricket) {
+    return QString("CASE WHEN m.game %1 'Cricket' THEN m.%2 END").arg(cricket ? "=" : "<>", column);
+}
+
+// A new file: empty, or only the byte-order mark.
+bool open_csv(QSaveFile& file, const CsvOptions& options) {
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    return !options.byte_order_mark || file.write("\xEF\xBB\xBF") == 3;
+}
+
 // Writes the header and one row per result row, each turned into fields by `fields`.
 template <typename Fields>
 bool write_file(const QSqlDatabase& db, const QString& path, const QStringList& header, const QString& sql,
-                Fields fields, QString* error) {
+                Fields fields, const CsvOptions& options, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!open_csv(file, options)) {
         if (error) *error = QString("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -62,7 +73,8 @@ bool write_file(const QSqlDatabase& db, const QString& path, const QStringList& 
 
 }  // namespace
 
-bool export_records_csv(const RecordsDatabase& database, const QString& folder, QString* error) {
+bool export_records_csv(const RecordsDatabase& database, const QString& folder, QString* error,
+                        const CsvOptions& options) {
     if (database.access() == RecordsAccess::Closed) {
         if (error) *error = "the records are not open";
         return false;
@@ -71,11 +83,12 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
     const QDir dir(folder);
 
     const QString matches_sql =
-        QString("SELECT m.uid, m.played_at, m.game, m.in_rule, m.out_rule, m.cricket_variant, m.legs_to_win_set,"
+        QString("SELECT m.uid, m.played_at, m.game, %6, %7, %8, m.legs_to_win_set,"
                 " m.sets_to_win_match, m.teams, %1, %2, %3, %4, m.winner, %5,"
                 " (SELECT count(*) FROM legs WHERE match_id = m.id) FROM matches m ORDER BY m.played_at, m.id")
             .arg(name_of_team("m.id", "1"), name_of_team("m.id", "2"), name_of_team("m.id", "3"),
-                 name_of_team("m.id", "4"), name_of_team("m.id", "m.winner"));
+                 name_of_team("m.id", "4"), name_of_team("m.id", "m.winner"), rule_column("in_rule", false),
+                 rule_column("out_rule", false), rule_column("cricket_variant", true));
     const bool matches_ok = write_file(
         db, dir.filePath(kMatchesCsv), kMatchColumns, matches_sql,
         [](const QSqlQuery& q) {
@@ -84,7 +97,7 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
             row[1] = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC).toString(Qt::ISODateWithMs);
             return row;
         },
-        error);
+        options, error);
     if (!matches_ok) return false;
 
     const QString legs_sql =
@@ -98,7 +111,7 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
             for (int i = 0; i < 9; ++i) row << text(q.value(i));
             return row;
         },
-        error);
+        options, error);
     if (!legs_ok) return false;
 
     // Match by match: one query over all darts would sort two million rows; each match's own is
@@ -108,7 +121,7 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
         if (error) *error = why;
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!open_csv(file, options))
         return fail(QString("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     QSqlQuery matches(db);
     matches.setForwardOnly(true);

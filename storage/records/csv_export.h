@@ -11,9 +11,17 @@ inline constexpr char kMatchesCsv[] = "matches.csv";  // one row per match
 inline constexpr char kLegsCsv[] = "legs.csv";        // one row per leg
 inline constexpr char kDartsCsv[] = "darts.csv";      // one row per dart
 
+struct CsvOptions {
+    // Each file starts with the UTF-8 byte-order mark (EF BB BF): a spreadsheet that would read
+    // the file in the desktop's own code page then reads accented names right.
+    bool byte_order_mark = false;
+};
+
 // Writes every recorded match into the three files in folder (RFC 4180: a header row, quoted
-// fields where needed, CRLF, UTF-8), oldest match first. Each file replaces an old one whole or
-// not at all. Runs on the thread that opened the database.
-bool export_records_csv(const RecordsDatabase& database, const QString& folder, QString* error = nullptr);
+// fields where needed, CRLF, UTF-8), oldest match first. A rule column that means nothing for
+// the game is left empty: in and out for Cricket, the Cricket variant for 301 and 501. Each file
+// replaces an old one whole or not at all. Runs on the thread that opened the database.
+bool export_records_csv(const RecordsDatabase& database, const QString& folder, QString* error = nullptr,
+                        const CsvOptions& options = {});
 
 }  // namespace quendel

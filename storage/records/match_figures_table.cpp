@@ -2,7 +2,10 @@
 
 #include <QSqlQuery>
 
+#include <unordered_map>
+
 #include "match_statistics.h"
+#include "sets_and_legs.h"
 #include "records/match_loading.h"
 #include "records/sqlite_errors.h"
 
@@ -19,6 +22,41 @@ int legs_finished(const MatchRecord& match) {
 bool failed(const QSqlQuery& query, QSqlError* error) {
     *error = query.lastError();
     return false;
+}
+
+// The sets each team won in the player's matches played in sets, counted from the winners of
+// their legs as the match itself counts them.
+bool count_sets(QSqlDatabase db, std::int64_t player, std::vector<MatchFiguresRow>& rows, QString* error) {
+    std::unordered_map<QString, MatchRecord> legs_of;  // by match key id
+    for (const MatchFiguresRow& row : rows)
+        if (row.settings.sets_to_win_match > 1) legs_of[row.key.id].settings = row.settings;
+    if (legs_of.empty()) return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare("SELECT m.uid, l.set_number, l.winner FROM legs l JOIN matches m ON m.id = l.match_id"
+                   " WHERE m.sets_to_win_match > 1 AND m.id IN (SELECT match_id FROM match_teams WHERE player_id = ?)"
+                   " ORDER BY l.match_id, l.number")) {
+        if (error) *error = describe(q.lastError());
+        return false;
+    }
+    q.addBindValue(qint64(player));
+    if (!q.exec()) {
+        if (error) *error = describe(q.lastError());
+        return false;
+    }
+    while (q.next()) {
+        const auto match = legs_of.find(q.value(0).toString());
+        if (match == legs_of.end()) continue;
+        LegRecord leg;
+        leg.set_number = q.value(1).toInt();
+        leg.winner = q.value(2).toInt();
+        match->second.legs.push_back(leg);
+    }
+    for (MatchFiguresRow& row : rows) {
+        const auto match = legs_of.find(row.key.id);
+        if (match != legs_of.end()) row.sets_won = sets_and_legs(match->second).sets;
+    }
+    return true;
 }
 
 }  // namespace
@@ -118,6 +156,7 @@ std::vector<MatchFiguresRow> RecordsDatabase::player_figures(std::int64_t player
                          &f.fewest_darts_won, &f.marks};
         for (int i = 0; i < int(std::size(counts)); ++i) *counts[i] = q.value(15 + i).toInt();
     }
+    if (!count_sets(connection(), player, rows, error)) return {};
     return rows;
 }
 

@@ -37,6 +37,7 @@ struct MatchFiguresRow {
     MatchFigures figures;                           // of team slot 1..4
     int winner = 0;                                 // 0 while the match is unfinished
     int legs_played = 0;                            // legs finished
+    std::array<int, kMaxTeams> sets_won{};          // of team slot 1..4; counted in a match of sets
 
     // The team slot (1..4) the player threw for, 0 if none.
     int team_of(std::int64_t player) const;
@@ -111,6 +112,9 @@ public:
     // Moves all of `from`'s matches to `into` and removes `from`, in one transaction. Refused
     // (nothing changed) when the two played in the same match: one player cannot be on two sides.
     bool merge_players(std::int64_t from, std::int64_t into, QString* error = nullptr);
+    // Removes the match with that key id (its legs, darts and figures with it), and the players
+    // left without a match, in one transaction. Fails when there is no such match.
+    bool delete_match(const QString& id, QString* error = nullptr);
 
     // The connection itself, for the export and the tests.
     QSqlDatabase connection() const;

@@ -1,10 +1,12 @@
 // The program keeps the matches: the summary after a match's win, the records database written
 // at the end of each leg (across a restart from the saved game), the statistics window on Ctrl+T
 // and the export to CSV. Through the real program, with a real database in the test's folder.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "match_summary/match_summary.h"
 #include "records/csv_export.h"
 #include "records/records_database.h"
+#include "statistics_window/csv_export_choice.h"
 #include "statistics_window/statistics_window.h"
 #include "window_fixture.h"
 
@@ -200,6 +203,42 @@ TEST_F(MatchRecordsTest, ExportWritesTheThreeFilesAndSaysSo) {
     program->window().menus().export_statistics->trigger();
     EXPECT_EQ(notifier.messages.size(), said + 1);
     EXPECT_NE(notifier.messages.back().find("could not be exported"), std::string::npos) << notifier.messages.back();
+}
+
+// The byte-order mark chosen in the statistics window goes into its own export and into
+// File > Export Statistics alike; unchosen, the files start with their header as ever.
+TEST_F(MatchRecordsTest, TheByteOrderMarkChosenInTheStatisticsGoesIntoEveryExport) {
+    choose_csv_byte_order_mark(false);
+    begin_league_match();
+    play_first_leg();
+    activate();
+    key(Qt::Key_T, Qt::ControlModifier);
+    StatisticsWindow* statistics = program->records().statistics();
+    ASSERT_NE(statistics, nullptr);
+    QTemporaryDir out;
+    program->records().set_folder_chooser([&](QWidget*) { return out.path(); });
+    auto exported = [&] {
+        QFile matches(QDir(out.path()).filePath(quendel::kMatchesCsv));
+        return matches.open(QIODevice::ReadOnly) ? matches.readAll() : QByteArray();
+    };
+    auto* mark = statistics->findChild<QCheckBox*>("byte_order_mark");
+    auto* export_button = statistics->findChild<QPushButton*>("export");
+    ASSERT_TRUE(mark && export_button);
+
+    const struct {
+        bool mark;
+        bool from_menu;
+    } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mark " << c.mark << ", menu " << c.from_menu);
+        mark->setChecked(c.mark);
+        QFile::remove(QDir(out.path()).filePath(quendel::kMatchesCsv));
+        if (c.from_menu) program->window().menus().export_statistics->trigger();
+        else export_button->click();
+        const QByteArray bytes = exported();
+        EXPECT_TRUE(bytes.startsWith(c.mark ? "\xEF\xBB\xBFmatch," : "match,")) << bytes.left(12).toHex().toStdString();
+        EXPECT_NE(notifier.messages.back().find("exported"), std::string::npos) << notifier.messages.back();
+    }
 }
 
 TEST_F(MatchRecordsTest, NothingToExportBeforeTheFirstMatch) {

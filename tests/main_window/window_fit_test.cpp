@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "main_window/window_fit.h"
+#include "common/window_fit.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,16 +1,24 @@
 // The statistics window through its real widgets on a real database: the figures, the chart, the
-// period, head to head, the matches and their legs, renaming and merging, and records that are
-// empty or cannot be opened. With QUENDEL_SHOT_DIR set, the window with data is also saved there
-// as a PNG.
+// period, head to head, the matches and their legs (set by set), renaming and merging, deleting
+// a match, the export's choice, the window's place on the screen, and records that are empty or
+// cannot be opened. With QUENDEL_SHOT_DIR set, the window with data is also saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QValueAxis>
 #include <QAbstractSpinBox>
 #include <QScrollBar>
 #include <QTabBar>
@@ -24,6 +32,8 @@
 #include "match_statistics.h"
 #include "quiet_notifier.h"
 #include "records_fixture.h"
+#include "sets_and_legs.h"
+#include "statistics_window/csv_export_choice.h"
 #include "statistics_window/statistics_window.h"
 #include "show_and_shoot.h"
 
@@ -165,7 +175,7 @@ TEST_F(StatisticsWindowTest, ChartsEveryMatchsAverageWithItsRunningAverageOldest
         const TeamFigures f = match_figures(p.match).team(ann(p.match));
         so_far += f;
         ASSERT_LT(int(point), average->count());
-        EXPECT_EQ(qint64(average->at(int(point)).x()), p.key.started.toMSecsSinceEpoch());
+        EXPECT_EQ(average->at(int(point)).x(), double(point + 1));  // the match's number
         EXPECT_DOUBLE_EQ(average->at(int(point)).y(), *f.three_dart_average());
         EXPECT_DOUBLE_EQ(running->at(int(point)).y(), *so_far.three_dart_average());
         ++point;
@@ -215,9 +225,16 @@ TEST_F(StatisticsWindowTest, ThePeriodNarrowsTheFiguresAndTheChartButNotAllTime)
         {2, [&](const Played& p) { return p.key.started.toLocalTime().date().year() == now.date().year(); }},
         {0, [](const Played&) { return true; }},
     };
+    auto* figures = child<QTableWidget>(window, "figures");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         period->setCurrentIndex(c.index);
+        // Over all time one column, headed so; over a period a second one, headed as the period is.
+        EXPECT_EQ(figures->horizontalHeaderItem(1)->text(), "All time");
+        EXPECT_EQ(figures->isColumnHidden(2), c.index == 0);
+        if (c.index != 0) {
+            EXPECT_EQ(figures->horizontalHeaderItem(2)->text(), period->currentText());
+        }
         const Expected e = expected(c.take);
         EXPECT_EQ(figure(window, "Matches played", 2), QString::number(e.matches));
         EXPECT_EQ(figure(window, "Three-dart average", 2), two(e.countdown.three_dart_average()));
@@ -233,6 +250,75 @@ TEST_F(StatisticsWindowTest, ThePeriodNarrowsTheFiguresAndTheChartButNotAllTime)
     to->setDate(played[5].key.started.toLocalTime().date());
     EXPECT_EQ(figure(window, "Matches played", 2), "3");  // 45, 20 and 10 days ago
     EXPECT_EQ(average->count(), 3);
+    const QString heading = figures->horizontalHeaderItem(2)->text();
+    EXPECT_EQ(heading, from->date().toString("yyyy-MM-dd") + " \u2013 " + to->date().toString("yyyy-MM-dd"));
+    EXPECT_LE(figures->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 6, figures->columnWidth(2));
+}
+
+// A player shown after another has only their own points, and the chart looks as it does when
+// that player is shown first: one with no 301 or 501 match, one with a single match, one with many.
+TEST_F(StatisticsWindowTest, TheChartKeepsNoPointOfThePlayerShownBefore) {
+    ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
+    std::mt19937 rng(8);
+    ASSERT_TRUE(db.write_match(MatchKey{"dee", QDateTime::currentDateTimeUtc()},
+                               made_up::random_501_match(rng, "Dee", "Eve")));
+    db.close();
+    const struct {
+        std::string name;
+        int points;
+    } cases[] = {{kLineBreak, 0}, {"Dee", 1}, {"Bo", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatisticsWindow switched(path(), notifier);
+        StatisticsWindow fresh(path(), notifier);
+        for (StatisticsWindow* window : {&switched, &fresh}) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        ASSERT_TRUE(switched.show_player("Ann"));
+        ASSERT_GT(series(switched, "average")->count(), 1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(switched.show_player(QString::fromStdString(c.name)));
+        ASSERT_TRUE(fresh.show_player(QString::fromStdString(c.name)));
+        for (const char* name : {"average", "running_average"})
+            EXPECT_EQ(series(switched, name)->count(), c.points) << name;
+        auto* switched_chart = child<QChartView>(switched, "chart");
+        auto* fresh_chart = child<QChartView>(fresh, "chart");
+        ASSERT_EQ(switched_chart->size(), fresh_chart->size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return switched_chart->grab().toImage() == fresh_chart->grab().toImage(); }, 10000));
+    }
+}
+
+// The match axis is labelled with whole match numbers, never one twice, a handful at most, over
+// any count of matches.
+TEST_F(StatisticsWindowTest, TheMatchAxisLabelsEachNumberOnce) {
+    QString error;
+    std::unique_ptr<AverageChart> chart = make_average_chart(chart_library_places(), &error);
+    ASSERT_TRUE(chart) << error.toStdString();
+    const std::unique_ptr<QWidget> owner(chart->widget());  // laid out nowhere
+    auto* view = qobject_cast<QChartView*>(owner.get());
+    ASSERT_NE(view, nullptr);
+    auto axes = view->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    auto* axis = qobject_cast<QValueAxis*>(axes[0]);
+    ASSERT_NE(axis, nullptr);
+    for (int matches : {0, 1, 2, 8, 9, 23, 160, 2400}) {
+        SCOPED_TRACE(matches);
+        AverageChartData data;
+        for (int n = 1; n <= matches; ++n) data.averages.append({double(n), 50});
+        data.matches = matches;
+        chart->show(data);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(axis->min(), 0.5);
+        EXPECT_EQ(axis->max(), std::max(matches, 1) + 0.5);
+        QStringList labels;
+        for (double x = axis->tickAnchor(); x <= axis->max(); x += axis->tickInterval())
+            if (x >= axis->min()) labels << QString::asprintf(axis->labelFormat().toLatin1(), x);
+        EXPECT_EQ(labels.removeDuplicates(), 0);
+        EXPECT_GE(labels.size(), std::min(std::max(matches, 1), 4));
+        EXPECT_LE(labels.size(), 9);
+        EXPECT_EQ(axis->tickInterval(), std::round(axis->tickInterval()));
+    }
 }
 
 TEST_F(StatisticsWindowTest, HeadToHeadCountsOnlyTheMatchesAgainstTheOpponent) {
@@ -278,7 +364,8 @@ TEST_F(StatisticsWindowTest, ListsTheMatchesNewestFirstEachWithItsLegs) {
     ASSERT_EQ(matches->rowCount(), int(played.size()));
     // Newest first: 1 and 3 days ago, then the Cricket match of 5 days ago.
     EXPECT_EQ(at(matches, 0, 0), played[7].key.started.toLocalTime().toString("yyyy-MM-dd HH:mm"));
-    EXPECT_EQ(at(matches, 2, 1), "Cricket");
+    EXPECT_EQ(at(matches, 2, 1), "Cut-throat Cricket");
+    EXPECT_EQ(at(matches, 0, 1), "501");
     EXPECT_EQ(at(matches, 8, 2), "Cy");
     const MatchRecord& newest = played[7].match;
     const int team = ann(newest);
@@ -407,6 +494,7 @@ TEST_F(StatisticsWindowTest, EveryControlIsNamedHasItsOwnKeyAndFitsAtTheDefaultS
         keys << key;
     }
     for (QPushButton* button : window.findChildren<QPushButton*>()) keys << key_of(button->text());
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) keys << key_of(box->text());
     auto* pages = child<QTabWidget>(window, "pages");
     for (int i = 0; i < pages->count(); ++i) keys << key_of(pages->tabText(i));
     for (const QString& key : keys) EXPECT_EQ(keys.count(key), 1) << key.toStdString();
@@ -428,13 +516,202 @@ TEST_F(StatisticsWindowTest, EveryControlIsNamedHasItsOwnKeyAndFitsAtTheDefaultS
     for (QPushButton* button : window.findChildren<QPushButton*>())
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     auto* figures = child<QTableWidget>(window, "figures");
-    for (int row = 0; row < figures->rowCount(); ++row)
-        for (int column = 0; column < figures->columnCount(); ++column) {
-            const QTableWidgetItem* item = figures->item(row, column);
-            EXPECT_LE(figures->fontMetrics().horizontalAdvance(item->text()) + 6, figures->columnWidth(column))
-                << item->text().toStdString();
+    auto* period = child<QComboBox>(window, "period");
+    for (int choice = 0; choice < period->count(); ++choice) {  // over all time, one column fewer
+        SCOPED_TRACE(choice);
+        period->setCurrentIndex(choice);
+        // The table takes its new width once the layout has been done again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return figures->width() == figures->sizeHint().width(); }, 10000));
+        for (int row = 0; row < figures->rowCount(); ++row)
+            for (int column = 0; column < figures->columnCount(); ++column) {
+                if (figures->isColumnHidden(column)) continue;
+                const QTableWidgetItem* item = figures->item(row, column);
+                EXPECT_LE(figures->fontMetrics().horizontalAdvance(item->text()) + 6, figures->columnWidth(column))
+                    << item->text().toStdString();
+            }
+        EXPECT_EQ(figures->verticalScrollBar()->maximum(), 0);  // every figure in view
+        EXPECT_EQ(figures->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+// A match of sets is told in sets, and its legs are listed under the set they were played in.
+TEST_F(StatisticsWindowTest, AMatchOfSetsIsShownSetBySetWithItsLegsUnderEach) {
+    std::mt19937 rng(21);
+    const MatchRecord sets = made_up::random_501_match(rng, "Ann", "Dee", 2, 3);
+    ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
+    ASSERT_TRUE(db.write_match(MatchKey{"sets", QDateTime::currentDateTimeUtc()}, sets));
+    db.close();
+    StatisticsWindow window(path(), notifier);
+    ASSERT_TRUE(window.show_player("Ann"));
+    show_and_shoot(window, "statistics-sets");
+    auto* matches = child<QTableWidget>(window, "matches");
+    auto* legs = child<QTableWidget>(window, "legs");
+    const SetsAndLegs standing = sets_and_legs(sets);
+    EXPECT_EQ(at(matches, 0, 3), QString("%1 %2\u2013%3 sets")
+                                     .arg(sets.winner == 1 ? "Won" : "Lost")
+                                     .arg(standing.sets_of(1))
+                                     .arg(standing.sets_of(2)));
+    EXPECT_EQ(std::max(standing.sets_of(1), standing.sets_of(2)), 3);
+
+    int row = 0;
+    for (int set = 1; set <= standing.sets_of(1) + standing.sets_of(2); ++set) {
+        SCOPED_TRACE(set);
+        std::vector<const LegRecord*> in_set;
+        for (const LegRecord& leg : sets.legs)
+            if (leg.set_number == set) in_set.push_back(&leg);
+        ASSERT_FALSE(in_set.empty());
+        TeamFigures set_figures;
+        for (const LegRecord* leg : in_set) set_figures += leg_figures(*leg, sets.settings.leg_rules()).team(1);
+        // The set's line: bold, started by its first leg's starter, won by the winner of its last leg.
+        ASSERT_LT(row, legs->rowCount());
+        EXPECT_EQ(at(legs, row, 0), QString("Set %1").arg(set));
+        EXPECT_TRUE(legs->item(row, 0)->font().bold());
+        EXPECT_EQ(at(legs, row, 1), QString::fromStdString(sets.settings.names[std::size_t(in_set.front()->starter - 1)]));
+        EXPECT_EQ(at(legs, row, 2), QString::fromStdString(sets.settings.names[std::size_t(in_set.back()->winner - 1)]));
+        EXPECT_EQ(at(legs, row, 3), QString::number(set_figures.darts));
+        EXPECT_EQ(at(legs, row, 4), two(set_figures.three_dart_average()));
+        ++row;
+        for (const LegRecord* leg : in_set) {
+            EXPECT_EQ(at(legs, row, 0).trimmed(), QString("Leg %1").arg(leg->leg_number));
+            EXPECT_NE(at(legs, row, 0), at(legs, row, 0).trimmed());  // set in under its set
+            EXPECT_FALSE(legs->item(row, 0)->font().bold());
+            EXPECT_EQ(at(legs, row, 3), QString::number(leg_figures(*leg, sets.settings.leg_rules()).team(1).darts));
+            ++row;
         }
-    EXPECT_EQ(figures->verticalScrollBar()->maximum(), 0);  // every figure in view
+    }
+    EXPECT_EQ(row, legs->rowCount());
+}
+
+// Asked in a box modal to the statistics window alone, opened without waiting for the answer;
+// Cancel changes nothing, OK takes the match out of every figure.
+TEST_F(StatisticsWindowTest, DeletesTheMatchPickedOnlyWhenTheAnswerIsOk) {
+    StatisticsWindow window(path(), notifier);
+    show_and_shoot(window, "statistics-delete");
+    ASSERT_TRUE(window.show_player("Ann"));
+    auto* matches = child<QTableWidget>(window, "matches");
+    matches->setCurrentCell(1, 0);  // 3 days ago, against Cy
+    const Played& gone = played[6];
+    ASSERT_EQ(at(matches, 1, 0), gone.key.started.toLocalTime().toString("yyyy-MM-dd HH:mm"));
+    auto* delete_match = child<QPushButton>(window, "delete_match");
+
+    auto ask = [&] {
+        QTest::mouseClick(delete_match, Qt::LeftButton);
+        // Back from the click with the box still open: no event loop of its own waits for it.
+        QMessageBox* box = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            box = window.findChild<QMessageBox*>();
+            return box && box->isVisible();
+        }, 10000));
+        return box;
+    };
+    QMessageBox* box = ask();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->windowTitle(), "QUENDEL");
+    EXPECT_TRUE(box->text().startsWith("Delete the match of " + at(matches, 1, 0) + ", 501, Ann against Cy"))
+        << box->text().toStdString();
+    QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<QMessageBox*>() == nullptr; }, 10000));
+    EXPECT_EQ(matches->rowCount(), int(played.size()));
+    EXPECT_EQ(figure(window, "Matches played"), QString::number(played.size()));
+
+    box = ask();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    const auto without = [&](const Played& p) { return p.key.id != gone.key.id; };
+    const Expected e = expected(without);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return matches->rowCount() == int(played.size()) - 1; }, 10000));
+    EXPECT_EQ(child<QComboBox>(window, "player")->currentText(), "Ann");
+    EXPECT_EQ(figure(window, "Matches played"), QString::number(e.matches));
+    EXPECT_EQ(figure(window, "Legs played"), QString::number(e.legs));
+    EXPECT_EQ(figure(window, "Three-dart average"), two(e.countdown.three_dart_average()));
+    EXPECT_EQ(figure(window, "100+"), QString::number(e.countdown.visits_100));
+    EXPECT_EQ(series(window, "average")->count(), e.matches - 1);  // less the Cricket match
+    for (int r = 0; r < matches->rowCount(); ++r)
+        EXPECT_NE(at(matches, r, 0), gone.key.started.toLocalTime().toString("yyyy-MM-dd HH:mm"));
+    auto* opponent = child<QComboBox>(window, "opponent");
+    opponent->setCurrentIndex(opponent->findText("Cy"));
+    EXPECT_TRUE(child<QLabel>(window, "head_to_head_line")->text().startsWith("2 matches"));  // of 3
+    RecordsDatabase check;
+    ASSERT_NE(check.open(path(), RecordsDatabase::Mode::ReadOnly), RecordsAccess::Closed);
+    EXPECT_FALSE(check.match(gone.key.id));
+    EXPECT_EQ(check.match_count(), int(played.size()) - 1);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_TRUE(notifier.questions.empty());  // asked in the window's own box
+}
+
+// Records another program holds locked: the deletion is refused with the reason, nothing is lost.
+TEST_F(StatisticsWindowTest, ADeletionTheRecordsCannotTakeIsSaidAndLosesNothing) {
+    StatisticsWindow window(path(), notifier);
+    show_and_shoot(window, "statistics-delete-locked");
+    ASSERT_TRUE(window.show_player("Ann"));
+    RawConnection other(path(), "other");
+    other.exec("BEGIN IMMEDIATE");
+    QTest::mouseClick(child<QPushButton>(window, "delete_match"), Qt::LeftButton);
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window.findChild<QMessageBox*>()) && box->isVisible(); }, 10000));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.messages.empty(); }, 10000));
+    EXPECT_EQ(notifier.messages[0].rfind("The match was not deleted: ", 0), 0u) << notifier.messages[0];
+    other.exec("ROLLBACK");
+    EXPECT_EQ(child<QTableWidget>(window, "matches")->rowCount(), int(played.size()));
+    RecordsDatabase check;
+    ASSERT_NE(check.open(path(), RecordsDatabase::Mode::ReadOnly), RecordsAccess::Closed);
+    EXPECT_EQ(check.match_count(), int(played.size()));
+}
+
+// The choice of byte-order mark is kept for every export, and the export is asked for.
+TEST_F(StatisticsWindowTest, TheExportPageKeepsTheByteOrderMarkChoiceAndAsksForTheExport) {
+    QSettings().remove("statistics/csv_byte_order_mark");
+    ASSERT_FALSE(chosen_csv_options().byte_order_mark);  // off unless chosen
+    StatisticsWindow window(path(), notifier);
+    child<QTabWidget>(window, "pages")->setCurrentIndex(3);
+    show_and_shoot(window, "statistics-export");
+    auto* mark = child<QCheckBox>(window, "byte_order_mark");
+    EXPECT_FALSE(mark->isChecked());
+    mark->click();
+    EXPECT_TRUE(chosen_csv_options().byte_order_mark);
+    StatisticsWindow again(path(), notifier);
+    EXPECT_TRUE(child<QCheckBox>(again, "byte_order_mark")->isChecked());
+    QSignalSpy asked(&window, &StatisticsWindow::export_requested);
+    child<QPushButton>(window, "export")->click();
+    EXPECT_EQ(asked.count(), 1);
+    mark->click();
+    EXPECT_FALSE(chosen_csv_options().byte_order_mark);
+}
+
+// However small the screen, the whole window, title bar included, is on it, over its main window
+// wherever that stands; what does not fit scrolls. (Run again on a small screen of its own, see
+// CMakeLists.txt.)
+TEST_F(StatisticsWindowTest, OpensWholeOnTheScreenAndScrollsWhatDoesNotFit) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main_window;
+    main_window.setGeometry(room.right() - 100, room.bottom() - 80, 300, 200);  // mostly off the screen
+    main_window.show();
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &main_window}) {
+        SCOPED_TRACE(parent ? "over a main window" : "alone");
+        auto* window = new StatisticsWindow(path(), notifier, parent);
+        const std::unique_ptr<StatisticsWindow> owner(parent ? nullptr : window);
+        ASSERT_TRUE(window->show_player("Ann"));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << window->frameGeometry().x() << ","
+                                                            << window->frameGeometry().y() << " "
+                                                            << window->frameGeometry().width() << "x"
+                                                            << window->frameGeometry().height();
+        auto* scroll = child<QScrollArea>(*window, "scroll");
+        const QSize needed = scroll->widget()->minimumSizeHint();
+        if (needed.height() > scroll->viewport()->height()) {
+            EXPECT_GE(scroll->verticalScrollBar()->maximum(), needed.height() - scroll->viewport()->height());
+        }
+        if (needed.width() > scroll->viewport()->width()) {
+            EXPECT_GE(scroll->horizontalScrollBar()->maximum(), needed.width() - scroll->viewport()->width());
+        }
+        if (parent) {
+            window->close();
+            delete window;
+        }
+    }
 }
 
 struct NoRecordsCase {

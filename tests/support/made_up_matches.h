@@ -65,19 +65,24 @@ inline Dart aim(std::mt19937& rng, int left) {
     return Dart::single(p <= 60 ? 20 : number);
 }
 
-// A finished 501 match, double out, two teams, first to `legs_to_win` legs.
+// A finished 501 match, double out, two teams, first to `legs_to_win` legs; with `sets_to_win`
+// above 1, first to that many sets of `legs_to_win` legs.
 inline quendel::MatchRecord random_501_match(std::mt19937& rng, const std::string& team1, const std::string& team2,
-                                             int legs_to_win = 2) {
+                                             int legs_to_win = 2, int sets_to_win = 1) {
     quendel::MatchRecord match;
     match.settings.game = quendel::GameType::Game501;
     match.settings.names[0] = team1;
     match.settings.names[1] = team2;
     match.settings.out = quendel::OutRule::Double;
     match.settings.legs_to_win_set = legs_to_win;
-    int won[3] = {0, 0, 0};
+    match.settings.sets_to_win_match = sets_to_win;
+    int won[3] = {0, 0, 0};   // legs in the set being played
+    int sets[3] = {0, 0, 0};
+    int set_number = 1, leg_in_set = 1;
     for (int leg_number = 1; match.winner == 0; ++leg_number) {
         quendel::LegRecord leg;
-        leg.leg_number = leg_number;
+        leg.set_number = set_number;
+        leg.leg_number = sets_to_win > 1 ? leg_in_set++ : leg_number;
         leg.starter = 1 + (leg_number + 1) % 2;
         int left[3] = {0, 501, 501};
         for (int team = leg.starter; leg.winner == 0; team = 3 - team) {
@@ -93,7 +98,12 @@ inline quendel::MatchRecord random_501_match(std::mt19937& rng, const std::strin
             if (visit.won_leg) leg.winner = team;
             leg.visits.push_back(std::move(visit));
         }
-        if (++won[leg.winner] == legs_to_win) match.winner = leg.winner;
+        if (++won[leg.winner] == legs_to_win) {
+            if (++sets[leg.winner] == sets_to_win) match.winner = leg.winner;
+            won[1] = won[2] = 0;
+            ++set_number;
+            leg_in_set = 1;
+        }
         match.legs.push_back(std::move(leg));
     }
     return match;

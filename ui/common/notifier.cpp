@@ -63,3 +63,14 @@ bool DesktopNotifier::confirm(QWidget* parent, const QString& text) {
 }
 
 void DesktopNotifier::beep() { QApplication::beep(); }
+
+QMessageBox* open_confirmation(QWidget* parent, const QString& text, std::function<void()> on_ok) {
+    QMessageBox* box = make_box(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [on_ok = std::move(on_ok)](int answer) {
+        if (answer == QMessageBox::Ok) on_ok();
+    });
+    box->open();
+    return box;
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QMessageBox;
 class QWidget;
 
 // The one way the program speaks to the players outside its windows: modal messages, notices
@@ -28,3 +31,8 @@ public:
     bool confirm(QWidget* parent, const QString& text) override;
     void beep() override;
 };
+
+// A box captioned "QUENDEL" with the text, OK (the default) and Cancel, no icon, modal to the
+// parent's window alone and opened without waiting: `on_ok` runs when OK closes it. It deletes
+// itself once closed. For questions asked in a window the players use beside the match.
+QMessageBox* open_confirmation(QWidget* parent, const QString& text, std::function<void()> on_ok);

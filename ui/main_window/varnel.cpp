@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
 
 
 #include "artwork.h"
@@ -19,7 +18,7 @@
 #include "main_window/layout.h"
 #include "main_window/match_line.h"
 #include "main_window/resume_line.h"
-#include "main_window/window_fit.h"
+#include "common/window_fit.h"
 #include "match/presentation.h"
 #include "match_session.h"
 
@@ -150,12 +149,7 @@ void Varnel::place_on_screen() {
                        twips_to_px(layout::kClientWidth), twips_to_px(layout::kClientHeight) + menu_height);
     const QScreen* screen = this->screen();
     if (!screen) return setGeometry(wanted);
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                     frame.bottom() - inside.bottom());
-    if (margins.isNull()) margins.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    const WindowFit fit = fit_window(wanted, margins, screen->availableGeometry());
+    const WindowFit fit = fit_window(wanted, frame_margins(*this), screen->availableGeometry());
     setMinimumSize(fit.minimum);
     setGeometry(fit.geometry);
 }
@@ -164,11 +158,7 @@ void Varnel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_with_frame_) return;
     placed_with_frame_ = true;
-    for (int delay_ms : {0, 250, 1000}) {
-        QTimer::singleShot(delay_ms, this, [this] {
-            if (frameGeometry() != geometry()) place_on_screen();
-        });
-    }
+    place_again_once_framed(*this, [this] { place_on_screen(); });
 }
 
 void Varnel::load() {

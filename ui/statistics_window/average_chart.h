@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -10,13 +9,14 @@
 #include <memory>
 
 // What the chart of a player's three-dart average shows: each match's average and the running
-// average, x being the time played in milliseconds since the epoch, oldest first.
+// average, x being the match's number, 1 for the oldest shown. Numbers rather than dates keep
+// every match apart (three on one evening as much as one a month) and the axis readable.
 struct AverageChartData {
     QList<QPointF> averages;
     QList<QPointF> running;
-    QDateTime from, to;  // the time axis
-    double top = 60;     // the value axis runs from 0 to it
-    bool dots = true;    // the matches' own points drawn on the line
+    int matches = 0;   // the match axis runs from 1 to it
+    double top = 60;   // the value axis runs from 0 to it
+    bool dots = true;  // the matches' own points drawn on the line
 };
 
 // The chart, drawn by Qt Charts. It lives in a library of its own (libquendel_charts.so) that

@@ -3,13 +3,15 @@
 #include <QTimeZone>
 
 #include "common/figure_texts.h"
+#include "match_settings_text.h"
+#include "sets_and_legs.h"
 
 using quendel::TeamFigures;
 
 namespace {
 
-QString game_text(quendel::GameType game) {
-    return game == quendel::GameType::Cricket ? QString("Cricket") : QString::fromStdString(quendel::game_name(game));
+QString game_text(const quendel::MatchSettings& settings) {
+    return QString::fromStdString(quendel::game_words(settings));
 }
 
 // The player's figure of a match or a leg: the three-dart average, or Cricket's marks per round.
@@ -50,36 +52,60 @@ MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
     const int team = row.team_of(player);
     MatchLine line;
     line.date = row.key.started.toLocalTime().toString("yyyy-MM-dd HH:mm");
-    line.game = game_text(row.settings.game);
+    line.game = game_text(row.settings);
+    // A match of sets is told in sets, as it was won; its legs are listed under each set.
+    const bool sets = row.settings.sets_to_win_match > 1;
+    auto won = [&](int t) { return sets ? row.sets_won[std::size_t(t - 1)] : row.figures.team(t).legs_won; };
     QStringList others;
     int best_other = 0;
     for (int t = 1; t <= row.settings.teams && t <= quendel::kMaxTeams; ++t) {
         if (t == team) continue;
         others << QString::fromStdString(row.settings.names[std::size_t(t - 1)]).simplified();  // one line
-        best_other = std::max(best_other, row.figures.team(t).legs_won);
+        best_other = std::max(best_other, won(t));
     }
     line.against = others.join(", ");
-    const int mine = team != 0 ? row.figures.team(team).legs_won : 0;
-    const QString legs = QString("%1\u2013%2").arg(mine).arg(best_other);
-    line.result = row.winner == 0 ? "Unfinished " + legs : (row.winner == team ? "Won " : "Lost ") + legs;
+    const int mine = team != 0 ? won(team) : 0;
+    const QString score = QString("%1\u2013%2").arg(mine).arg(best_other) + (sets ? " sets" : "");
+    line.result = row.winner == 0 ? "Unfinished " + score : (row.winner == team ? "Won " : "Lost ") + score;
     line.average = team != 0 ? average_text(row.settings.game, row.figures.team(team)) : kNoFigure;
     return line;
 }
 
-std::vector<QStringList> leg_lines(const quendel::MatchRecord& match, int team) {
-    std::vector<QStringList> lines;
+std::vector<LegLine> leg_lines(const quendel::MatchRecord& match, int team) {
+    std::vector<LegLine> lines;
     const quendel::LegRules rules = match.settings.leg_rules();
+    const bool sets = match.settings.sets_to_win_match > 1;
     auto name = [&](int t) {
         return t >= 1 && t <= quendel::kMaxTeams ? QString::fromStdString(match.settings.names[std::size_t(t - 1)])
                                                  : kNoFigure;
     };
+    auto line = [&](const QString& label, int starter, int winner, const TeamFigures& figures, bool set) {
+        return LegLine{{label, name(starter), winner == 0 ? QString("Unfinished") : name(winner),
+                        QString::number(figures.darts), average_text(match.settings.game, figures)},
+                       set};
+    };
+    std::size_t set_line = 0;  // the line of the set being listed
+    quendel::MatchRecord set;  // its legs so far, to tell who won it
+    set.settings = match.settings;
+    TeamFigures set_figures;
     for (const quendel::LegRecord& leg : match.legs) {
         const TeamFigures figures = team != 0 ? quendel::leg_figures(leg, rules).team(team) : TeamFigures{};
-        const QString number = match.settings.sets_to_win_match > 1
-                                   ? QString("Set %1, leg %2").arg(leg.set_number).arg(leg.leg_number)
-                                   : QString("Leg %1").arg(leg.leg_number);
-        lines.push_back({number, name(leg.starter), leg.winner == 0 ? QString("Unfinished") : name(leg.winner),
-                         QString::number(figures.darts), average_text(match.settings.game, figures)});
+        if (sets && (lines.empty() || leg.set_number != set.legs.front().set_number)) {
+            set.legs.clear();
+            set_figures = {};
+            set_line = lines.size();
+            lines.push_back({});
+        }
+        lines.push_back(line(sets ? QString("    Leg %1").arg(leg.leg_number) : QString("Leg %1").arg(leg.leg_number),
+                             leg.starter, leg.winner, figures, false));
+        if (!sets) continue;
+        set.legs.push_back(leg);
+        set_figures += figures;
+        const quendel::SetsAndLegs standing = quendel::sets_and_legs(set);
+        const auto winner = std::find(standing.sets.begin(), standing.sets.end(), 1);
+        lines[set_line] = line(QString("Set %1").arg(leg.set_number), set.legs.front().starter,
+                               winner == standing.sets.end() ? 0 : int(winner - standing.sets.begin()) + 1,
+                               set_figures, true);
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "statistics_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -9,7 +10,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +25,8 @@
 #include <cmath>
 
 #include "common/notifier.h"
+#include "common/window_fit.h"
+#include "csv_export_choice.h"
 #include "statistics_texts.h"
 
 using quendel::MatchFiguresRow;
@@ -110,14 +117,19 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     choose->addWidget(to_);
     choose->addStretch(1);
 
-    figures_ = make_table("figures", "Figures", {"Figure", "All time", "Period"});
+    figures_ = make_table("figures", "Figures", {"Figure", "All time", ""});
     figures_->setRowCount(int(figure_labels().size()));
     for (int row = 0; row < figures_->rowCount(); ++row)
         figures_->setItem(row, 0, cell(figure_labels()[row], Qt::AlignLeft | Qt::AlignVCenter));
     // The table is as big as its figures, no bigger: the chart takes the rest of the width.
     figures_->horizontalHeader()->setStretchLastSection(false);
     figures_->resizeColumnsToContents();
-    const int figure_width = fontMetrics().horizontalAdvance("100.0% (100/100)") + 16;
+    // Wide enough for the widest figure and the widest heading a period can have.
+    int figure_width = fontMetrics().horizontalAdvance("100.0% (100/100)");
+    for (const QString& heading : {period_->itemText(Last30Days), period_->itemText(ThisYear),
+                                   QString("%1 \u2013 %1").arg(from_->date().toString(from_->displayFormat()))})
+        figure_width = std::max(figure_width, figures_->horizontalHeader()->fontMetrics().horizontalAdvance(heading));
+    figure_width += 16;
     for (int column : {1, 2}) figures_->setColumnWidth(column, std::max(figures_->columnWidth(column), figure_width));
     figures_->resizeRowsToContents();
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -149,13 +161,17 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     // The matches, and the legs of the one picked.
     matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
     legs_ = make_table("legs", "Legs of the match", {"Leg", "Started", "Won by", "Darts", "Average"});
+    delete_match_ = new QPushButton("&Delete Match...");
+    delete_match_->setObjectName("delete_match");
+    delete_match_->setAccessibleName("Delete the match picked from the records");
     auto* matches_page = new QWidget;
     matches_page->setObjectName("matches_page");
     auto* matches_grid = new QGridLayout(matches_page);
     matches_grid->addWidget(buddy_label("Matches, &newest first:", matches_), 0, 0);
     matches_grid->addWidget(matches_, 1, 0);
+    matches_grid->addWidget(delete_match_, 2, 0, Qt::AlignLeft);
     matches_grid->addWidget(buddy_label("&Legs of the match:", legs_), 0, 1);
-    matches_grid->addWidget(legs_, 1, 1);
+    matches_grid->addWidget(legs_, 1, 1, 2, 1);
     matches_grid->setColumnStretch(0, 3);
     matches_grid->setColumnStretch(1, 2);
 
@@ -206,18 +222,53 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     change->setColumnStretch(3, 1);
     change->setRowStretch(3, 1);
 
+    byte_order_mark_ = new QCheckBox("Start each file with a &byte-order mark (UTF-8 BOM)");
+    byte_order_mark_->setObjectName("byte_order_mark");
+    byte_order_mark_->setAccessibleName("Byte-order mark");
+    byte_order_mark_->setChecked(chosen_csv_options().byte_order_mark);
+    export_ = new QPushButton("Export to C&SV...");
+    export_->setObjectName("export");
+    export_->setAccessibleName("Export the records to CSV");
+    auto* export_page = new QWidget;
+    export_page->setObjectName("export_page");
+    auto* exporting = new QGridLayout(export_page);
+    auto* export_note = new QLabel("Every match, leg and dart goes into three files (matches.csv, legs.csv and "
+                                   "darts.csv) in a folder you pick. A spreadsheet that shows accented names wrong "
+                                   "reads them right from files that start with a byte-order mark.");
+    export_note->setWordWrap(true);
+    exporting->addWidget(export_note, 0, 0, 1, 2);
+    exporting->addWidget(byte_order_mark_, 1, 0, 1, 2);
+    exporting->addWidget(export_, 2, 0);
+    exporting->setColumnStretch(1, 1);
+    exporting->setRowStretch(3, 1);
+
     tabs_ = new QTabWidget;
     tabs_->setObjectName("pages");
     tabs_->setAccessibleName("Matches, head to head, and changes to the player");
     tabs_->addTab(matches_page, "M&atches");
     tabs_->addTab(versus_page, "&Head to Head");
     tabs_->addTab(change_page, "&Change Player");
+    tabs_->addTab(export_page, "E&xport");
 
-    auto* layout = new QVBoxLayout(this);
+    // All of it scrolls on a screen too small for it; elsewhere the frame of the scroll area
+    // is not seen.
+    auto* content = new QWidget;
+    content->setObjectName("content");
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName("scroll");
+    scroll_->setAccessibleName("Statistics");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(message_);
     layout->addLayout(choose);
     layout->addLayout(overview);
     layout->addWidget(tabs_, 1);
+    scroll_->setWidget(content);
 
     setTabOrder(player_, period_);
     setTabOrder(period_, from_);
@@ -225,13 +276,16 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     setTabOrder(to_, figures_);
     setTabOrder(figures_, tabs_);
     setTabOrder(tabs_, matches_);
-    setTabOrder(matches_, legs_);
+    setTabOrder(matches_, delete_match_);
+    setTabOrder(delete_match_, legs_);
     setTabOrder(legs_, opponent_);
     setTabOrder(opponent_, head_to_head_);
     setTabOrder(head_to_head_, new_name_);
     setTabOrder(new_name_, rename_);
     setTabOrder(rename_, merge_into_);
     setTabOrder(merge_into_, merge_);
+    setTabOrder(merge_, byte_order_mark_);
+    setTabOrder(byte_order_mark_, export_);
 
     connect(player_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::player_picked);
     connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::period_changed);
@@ -242,8 +296,35 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     connect(rename_, &QPushButton::clicked, this, &StatisticsWindow::rename_player);
     connect(new_name_, &QLineEdit::returnPressed, this, &StatisticsWindow::rename_player);
     connect(merge_, &QPushButton::clicked, this, &StatisticsWindow::merge_player);
+    connect(delete_match_, &QPushButton::clicked, this, &StatisticsWindow::delete_match);
+    connect(byte_order_mark_, &QCheckBox::toggled, this, &choose_csv_byte_order_mark);
+    connect(export_, &QPushButton::clicked, this, &StatisticsWindow::export_requested);
 
-    resize(std::max(sizeHint().width(), 1000), std::max(sizeHint().height(), 720));
+    resize(wanted_size());
+}
+
+QSize StatisticsWindow::wanted_size() const {
+    const QSize all = scroll_->widget()->sizeHint().grownBy(layout()->contentsMargins());
+    return all.expandedTo(QSize(1000, 720));
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    place_on_screen();
+    place_again_once_framed(*this, [this] { place_on_screen(); });
+}
+
+// At its size over the middle of the main window (of the screen without one), moved in and shrunk
+// only as far as the screen's free area needs; what does not fit then scrolls.
+void StatisticsWindow::place_on_screen() {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = over ? over->screen() : this->screen();
+    if (!screen) return;
+    QRect wanted(QPoint(), wanted_size());
+    wanted.moveCenter(over ? over->geometry().center() : screen->availableGeometry().center());
+    setGeometry(fit_window(wanted, frame_margins(*this), screen->availableGeometry()).geometry);
 }
 
 void StatisticsWindow::open_records() {
@@ -327,6 +408,14 @@ Period StatisticsWindow::period() const {
     }
 }
 
+// The second column's heading: the period as the period control tells it, its dates when
+// chosen between two.
+QString StatisticsWindow::period_heading() const {
+    if (period_->currentIndex() != BetweenDates) return period_->currentText();
+    return QString("%1 \u2013 %2").arg(from_->date().toString(from_->displayFormat()),
+                                      to_->date().toString(to_->displayFormat()));
+}
+
 void StatisticsWindow::period_changed() {
     from_->setEnabled(period_->currentIndex() == BetweenDates);
     to_->setEnabled(period_->currentIndex() == BetweenDates);
@@ -339,7 +428,12 @@ void StatisticsWindow::show_figures() {
     const std::int64_t player = current_player();
     const PlayerTotals all = player_totals(rows_, player);
     const PlayerTotals chosen = player_totals(rows_, player, period());
-    figures_->horizontalHeaderItem(2)->setText(period_->currentText());
+    // Over all time the period's column would only repeat the first.
+    figures_->horizontalHeaderItem(2)->setText(period_heading());
+    if (figures_->isColumnHidden(2) != (period_->currentIndex() == AllTime)) {
+        figures_->setColumnHidden(2, period_->currentIndex() == AllTime);
+        figures_->updateGeometry();  // its size follows its columns
+    }
     const QStringList all_texts = figure_texts(all);
     const QStringList chosen_texts = figure_texts(chosen);
     for (int row = 0; row < figures_->rowCount(); ++row) {
@@ -356,20 +450,14 @@ void StatisticsWindow::show_chart() {
     data.running.reserve(qsizetype(points.size()));
     double high = 60;
     for (const AveragePoint& p : points) {
-        const double x = double(p.played_at.toMSecsSinceEpoch());
+        const double x = double(data.averages.size() + 1);
         data.averages.append({x, p.average});
         data.running.append({x, p.running_average});
         high = std::max(high, p.average);
     }
     // Beyond a few hundred matches the dots hide the line.
     data.dots = points.size() <= 200;
-    if (points.empty()) {
-        data.to = QDateTime::currentDateTime();
-        data.from = data.to.addDays(-30);
-    } else {
-        data.from = points.front().played_at.addSecs(-12 * 3600);
-        data.to = points.back().played_at.addSecs(12 * 3600);
-    }
+    data.matches = int(points.size());
     data.top = std::ceil((high + 5) / 20) * 20;  // ticks on round numbers
     chart_->show(data);
 }
@@ -389,6 +477,7 @@ void StatisticsWindow::show_matches() {
     }
     matches_->resizeColumnsToContents();
     matches_->setCurrentCell(rows_.empty() ? -1 : 0, 0);
+    delete_match_->setEnabled(!rows_.empty());
     show_legs();
 }
 
@@ -403,12 +492,19 @@ void StatisticsWindow::show_legs() {
         if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
         return;
     }
-    const std::vector<QStringList> lines = leg_lines(stored->match, stored->team_of(current_player()));
+    const std::vector<LegLine> lines = leg_lines(stored->match, stored->team_of(current_player()));
     legs_->setRowCount(int(lines.size()));
-    for (int l = 0; l < int(lines.size()); ++l)
-        for (int c = 0; c < int(lines[std::size_t(l)].size()); ++c)
-            legs_->setItem(l, c, cell(lines[std::size_t(l)][c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                         : Qt::AlignLeft | Qt::AlignVCenter));
+    for (int l = 0; l < int(lines.size()); ++l) {
+        const LegLine& line = lines[std::size_t(l)];
+        for (int c = 0; c < int(line.cells.size()); ++c) {
+            QTableWidgetItem* item =
+                cell(line.cells[c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            QFont font = item->font();
+            font.setBold(line.set);  // a set stands out above its legs
+            item->setFont(font);
+            legs_->setItem(l, c, item);
+        }
+    }
     legs_->resizeColumnsToContents();
 }
 
@@ -453,7 +549,8 @@ void StatisticsWindow::show_head_to_head() {
     head_to_head_->resizeColumnsToContents();
 }
 
-bool StatisticsWindow::change_records(const std::function<bool(RecordsDatabase&, QString*)>& change) {
+bool StatisticsWindow::change_records(const std::function<bool(RecordsDatabase&, QString*)>& change,
+                                      const QString& failure) {
     // Changes go through a connection of their own, opened for writing only while they last.
     RecordsDatabase writer;
     QString message;
@@ -463,7 +560,7 @@ bool StatisticsWindow::change_records(const std::function<bool(RecordsDatabase&,
     }
     QString error;
     if (!change(writer, &error)) {
-        notifier_.inform(this, QString("The player was not changed: %1.").arg(error));
+        notifier_.inform(this, QString("%1: %2.").arg(failure, error));
         return false;
     }
     return true;
@@ -484,6 +581,27 @@ void StatisticsWindow::rename_player() {
     if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
         return;
     reload();
+}
+
+// Asked in a box modal to this window alone, so the match goes on meanwhile; the match is
+// looked up again by its key once the answer comes, as the records may have been read again.
+void StatisticsWindow::delete_match() {
+    const int r = matches_->currentRow();
+    if (r < 0 || r >= int(rows_.size())) {
+        notifier_.beep();
+        return;
+    }
+    const MatchLine line = match_line(rows_[std::size_t(r)], current_player());
+    const QString id = rows_[std::size_t(r)].key.id;
+    const QString text = QString("Delete the match of %1, %2, %3 against %4, from the records? Its darts and "
+                                 "figures leave every total. This cannot be undone.")
+                             .arg(line.date, line.game, player_->currentText(), line.against);
+    open_confirmation(this, text, [this, id] {
+        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.delete_match(id, error); },
+                            "The match was not deleted"))
+            return;
+        reload();
+    });
 }
 
 void StatisticsWindow::merge_player() {

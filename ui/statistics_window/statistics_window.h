@@ -13,19 +13,24 @@
 #include "records/records_database.h"
 
 class Notifier;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 
 // The window "Quendel Statistics": a player's record from the match records. Pick a player to
 // see the figures over all time and over a chosen period, the three-dart average match by match
 // on a chart with its running average, the record against another player, and every match,
-// newest first, with its legs. A player can be renamed or merged into another, each asked first.
-// It reads its own connection to the records, opened read-only; a change opens one for writing.
+// newest first, with its legs (a match of sets set by set). A player can be renamed or merged into
+// another, and a match deleted from the records, each asked first. The records are exported to
+// CSV from here too, with the byte-order mark if chosen. It reads its own connection to the
+// records, opened read-only; a change opens one for writing. It opens whole on its screen, and a
+// screen too small for it gets scroll bars.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +44,13 @@ public:
     void reload();
     // Picks the player by name; false when there is none of that name.
     bool show_player(const QString& name);
+
+signals:
+    // The players asked to export the records to CSV (the choice of byte-order mark is saved).
+    void export_requested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build(const QStringList& chart_library);
@@ -54,16 +66,23 @@ private:
     void show_head_to_head();
     void rename_player();
     void merge_player();
-    bool change_records(const std::function<bool(quendel::RecordsDatabase&, QString*)>& change);
+    void delete_match();
+    void place_on_screen();
+    QSize wanted_size() const;
+    bool change_records(const std::function<bool(quendel::RecordsDatabase&, QString*)>& change,
+                        const QString& failure = "The player was not changed");
     void say(const QString& text);
     std::int64_t current_player() const;
     Period period() const;
+    QString period_heading() const;
 
     QString path_;
     Notifier& notifier_;
     quendel::RecordsDatabase db_;
     std::vector<quendel::MatchFiguresRow> rows_;  // the picked player's matches, newest first
 
+    bool placed_ = false;
+    QScrollArea* scroll_;
     QLabel* message_;
     QComboBox* player_;
     QComboBox* period_;
@@ -74,6 +93,7 @@ private:
     QTabWidget* tabs_;
     QTableWidget* matches_;
     QTableWidget* legs_;
+    QPushButton* delete_match_;
     QComboBox* opponent_;
     QLabel* head_to_head_line_;
     QTableWidget* head_to_head_;
@@ -81,4 +101,6 @@ private:
     QPushButton* rename_;
     QComboBox* merge_into_;
     QPushButton* merge_;
+    QCheckBox* byte_order_mark_;
+    QPushButton* export_;
 };

@@ -88,7 +88,10 @@ protected:
         ASSERT_EQ(db.open(path()), RecordsAccess::ReadWrite);
         ASSERT_TRUE(db.write_match(key_at("first", "2026-03-01T19:30:00.125Z"), scripted_501_match()));
         ASSERT_TRUE(db.write_match(key_at("second", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
-        ASSERT_TRUE(db.write_match(key_at("third", "2026-03-09T20:00:00.000Z"), scripted_501_match()));
+        // Set up after a cut-throat game: the Cricket variant stays in the settings, meaning nothing.
+        MatchRecord after_cut_throat = scripted_501_match();
+        after_cut_throat.settings.cricket = CricketVariant::CutThroat;
+        ASSERT_TRUE(db.write_match(key_at("third", "2026-03-09T20:00:00.000Z"), after_cut_throat));
         ASSERT_TRUE(export_records_csv(db, dir.path()));
     }
     Table read(const char* name) {
@@ -119,8 +122,11 @@ TEST_F(CsvExport, MatchesAreOneRowEachWithNamesThatSurvive) {
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const StoredMatch& m = matches[i];
         const MatchSettings& s = m.match.settings;
+        const bool cricket = s.game == GameType::Cricket;
         const QStringList expected = {m.key.id, m.key.started.toString(Qt::ISODateWithMs), game_word(s.game),
-                                      in_rule_word(s.in), out_rule_word(s.out), cricket_word(s.cricket),
+                                      cricket ? QString() : in_rule_word(s.in),
+                                      cricket ? QString() : out_rule_word(s.out),
+                                      cricket ? cricket_word(s.cricket) : QString(),
                                       QString::number(s.legs_to_win_set), QString::number(s.sets_to_win_match),
                                       QString::number(s.teams), name(m, 1), name(m, 2), name(m, 3), name(m, 4),
                                       QString::number(m.match.winner), name(m, m.match.winner),
@@ -130,6 +136,29 @@ TEST_F(CsvExport, MatchesAreOneRowEachWithNamesThatSurvive) {
     EXPECT_EQ(rows[2][11], QString::fromStdString(kLineBreak));
     EXPECT_EQ(rows[1][10], QString::fromStdString(kQuotes));
     EXPECT_EQ(rows[1][1], "2026-03-01T19:30:00.125Z");
+    // The rules each row has, and none it has not.
+    EXPECT_EQ(rows[2].mid(2, 4), QStringList({"Cricket", "", "", "CutThroat"}));
+    EXPECT_EQ(rows[3].mid(2, 4), QStringList({"501", "Straight", "Double", ""}));
+}
+
+// With the byte-order mark each file is the one without it, after the three bytes EF BB BF;
+// without it (the default) the file starts with the header.
+TEST_F(CsvExport, TheByteOrderMarkIsThreeBytesBeforeTheSameFile) {
+    const QString with = dir.filePath("with"), without = dir.filePath("without");
+    ASSERT_TRUE(QDir().mkpath(with) && QDir().mkpath(without));
+    ASSERT_TRUE(export_records_csv(db, with, nullptr, CsvOptions{true}));
+    ASSERT_TRUE(export_records_csv(db, without, nullptr, CsvOptions{false}));
+    for (const char* name : {kMatchesCsv, kLegsCsv, kDartsCsv}) {
+        SCOPED_TRACE(name);
+        const QByteArray plain = file_bytes(dir.filePath(name));
+        ASSERT_TRUE(plain.startsWith("match,"));
+        EXPECT_EQ(file_bytes(QDir(without).filePath(name)), plain);
+        EXPECT_EQ(file_bytes(QDir(with).filePath(name)), "\xEF\xBB\xBF" + plain);
+    }
+    // The names read back from the marked file are the names recorded.
+    const std::optional<Table> matches = parse_strict(file_bytes(QDir(with).filePath(kMatchesCsv)).mid(3));
+    ASSERT_TRUE(matches);
+    EXPECT_EQ((*matches)[1][10], QString::fromStdString(kQuotes));
 }
 
 TEST_F(CsvExport, LegsAndDartsHoldEveryLegAndEveryDartInOrder) {

@@ -2,6 +2,7 @@
 // those darts, and worked out for the matches recorded before they were kept.
 #include "match_statistics.h"
 #include "records/records_schema.h"
+#include "sets_and_legs.h"
 
 #include "made_up_matches.h"
 #include "records_fixture.h"
@@ -32,6 +33,10 @@ protected:
             int finished = 0;
             for (const LegRecord& leg : stored[i].match.legs) finished += leg.winner != 0;
             EXPECT_EQ(rows[i].legs_played, finished);
+            const bool sets = stored[i].match.settings.sets_to_win_match > 1;
+            const std::array<int, kMaxTeams> sets_won = sets ? sets_and_legs(stored[i].match).sets
+                                                             : std::array<int, kMaxTeams>{};
+            EXPECT_EQ(rows[i].sets_won, sets_won);
             EXPECT_EQ(rows[i].team_of(player->id), stored[i].team_of(player->id));
         }
     }
@@ -45,6 +50,22 @@ TEST_F(KeptFigures, EqualTheMatchStatisticsOfTheDartsNewestFirst) {
     expect_rows_match_the_darts(kComma, 2);
     expect_rows_match_the_darts(kLineBreak, 1);
     EXPECT_EQ(db.player_figures(db.find_player(kComma)->id)[0].key.id, "b");
+}
+
+TEST_F(KeptFigures, CountTheSetsEachTeamWonInAMatchOfSets) {
+    std::mt19937 rng(11);
+    const MatchRecord sets = made_up::random_501_match(rng, "Ann", "Bo", 2, 3);
+    MatchRecord unfinished = made_up::random_501_match(rng, "Bo", "Ann", 3, 2);
+    unfinished.legs.resize(unfinished.legs.size() - 1);  // one leg short of the last set
+    unfinished.winner = 0;
+    ASSERT_TRUE(db.write_match(key_at("sets", "2026-03-01T19:30:00.000Z"), sets));
+    ASSERT_TRUE(db.write_match(key_at("unfinished", "2026-03-02T19:30:00.000Z"), unfinished));
+    ASSERT_TRUE(db.write_match(key_at("legs", "2026-03-03T19:30:00.000Z"), made_up::random_501_match(rng, "Ann", "Bo")));
+    expect_rows_match_the_darts("Ann", 3);
+    const std::vector<MatchFiguresRow> rows = db.player_figures(db.find_player("Ann")->id);
+    EXPECT_EQ(rows[2].sets_won[std::size_t(sets.winner - 1)], 3);
+    EXPECT_LT(rows[1].sets_won[0], 2);
+    EXPECT_LT(rows[1].sets_won[1], 2);
 }
 
 TEST_F(KeptFigures, FollowAMatchRecordedAgainAndAMerge) {

@@ -1,4 +1,8 @@
-#include "main_window/window_fit.h"
+#include "common/window_fit.h"
+
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,4 +16,21 @@ WindowFit fit_window(const QRect& wanted, const QMargins& frame, const QRect& ro
     const int left = std::clamp(wanted.left() - frame.left(), room.left(), room.right() + 1 - frame_width);
     const int top = std::clamp(wanted.top() - frame.top(), room.top(), room.bottom() + 1 - frame_height);
     return {QRect(QPoint(left + frame.left(), top + frame.top()), size), size};
+}
+
+QMargins frame_margins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                     frame.bottom() - inside.bottom());
+    if (margins.isNull()) margins.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    return margins;
+}
+
+void place_again_once_framed(QWidget& window, const std::function<void()>& place) {
+    for (int delay_ms : {0, 250, 1000}) {
+        QTimer::singleShot(delay_ms, &window, [&window, place] {
+            if (window.frameGeometry() != window.geometry()) place();
+        });
+    }
 }
