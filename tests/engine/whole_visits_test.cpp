@@ -66,20 +66,6 @@ TEST(WholeVisits, PlayerChangeMakesTheVisitInProgressThreeDarts) {
     EXPECT_TRUE(match.record().legs.at(0).visits.empty());
 }
 
-// The account as it was kept before: no passes, each visit the darts entered.
-MatchRecord as_kept_before(MatchRecord record) {
-    for (LegRecord& leg : record.legs) {
-        std::vector<Visit> kept;
-        for (Visit& visit : leg.visits) {
-            if (visit.darts.empty()) continue;
-            visit.length = int(visit.darts.size());
-            kept.push_back(visit);
-        }
-        leg.visits = kept;
-    }
-    return record;
-}
-
 TEST(WholeVisits, AnAccountKeptBeforeGetsItsPassesAndLengthsBack) {
     const MatchRecord played = whole_visits_match().record();
     const MatchRecord before = as_kept_before(played);

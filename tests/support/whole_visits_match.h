@@ -84,4 +84,18 @@ inline std::vector<VisitCount> whole_visits_counts() {
     return {{1, 3, 3}, {2, 1, 3}, {1, 0, 3}, {2, 3, 3}, {1, 3, 3}, {2, 1, 3}, {1, 2, 3}, {2, 0, 3}, {1, 2, 2}};
 }
 
+// The account as it was kept before visits had a length: no passes, each visit the darts entered.
+inline MatchRecord as_kept_before(MatchRecord record) {
+    for (LegRecord& leg : record.legs) {
+        std::vector<Visit> kept;
+        for (Visit& visit : leg.visits) {
+            if (visit.darts.empty()) continue;
+            visit.length = static_cast<int>(visit.darts.size());
+            kept.push_back(visit);
+        }
+        leg.visits = kept;
+    }
+    return record;
+}
+
 }  // namespace quendel::testing
