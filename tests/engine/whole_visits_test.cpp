@@ -66,6 +66,21 @@ TEST(WholeVisits, PlayerChangeMakesTheVisitInProgressThreeDarts) {
     EXPECT_TRUE(match.record().legs.at(0).visits.empty());
 }
 
+// Cricket counts the same: marks per round are marks per three darts of whole visits.
+TEST(WholeVisits, CricketCountsAVisitEndedWithPlayerChangeAsThreeDarts) {
+    MatchSettings settings;
+    settings.game = GameType::Cricket;
+    MatchPlay match(settings);
+    ASSERT_TRUE(match.throw_dart(Dart::treble(20)));
+    EXPECT_DOUBLE_EQ(*match.match_figures(1).marks_per_round(), 9.0);  // 3 marks in one dart so far
+    ASSERT_TRUE(match.change_player());
+    EXPECT_DOUBLE_EQ(*match.match_figures(1).marks_per_round(), 3.0);  // 3 marks in three darts
+    ASSERT_TRUE(match.change_player());                                // team 2 passes
+    EXPECT_EQ(match.match_figures(2), (TeamFigures{.darts = 3, .first_nine_darts = 3}));
+    EXPECT_DOUBLE_EQ(*match.match_figures(2).marks_per_round(), 0.0);
+    EXPECT_EQ(match_figures(match.record()).team(1), match.match_figures(1));
+}
+
 TEST(WholeVisits, AnAccountKeptBeforeGetsItsPassesAndLengthsBack) {
     const MatchRecord played = whole_visits_match().record();
     const MatchRecord before = as_kept_before(played);
