@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct ThrownDart {
     bool operator==(const ThrownDart&) const = default;
 };
 
+// A visit that does not win the leg counts as a whole visit however it ended (a third dart, a
+// bust, Player Change for darts that missed the board, even before the first dart): leagues
+// count it as three darts. The visit that wins the leg counts the darts it used.
+inline constexpr int kDartsPerVisit = 3;
+
 // One team's darts from the moment it came to the board until the turn passed or the leg was won.
 struct Visit {
     int team = 0;          // 1..4
@@ -28,6 +34,11 @@ struct Visit {
     std::vector<ThrownDart> darts;
     bool bust = false;     // 301/501: the visit went too far and its score was put back
     bool won_leg = false;  // its last dart won the leg
+    int length = 0;        // the darts it counts: kDartsPerVisit once the turn has passed, the
+                           // darts used when it won the leg; while it is on, the darts so far
+
+    // Never fewer than the darts entered (an account made without lengths counts those).
+    int counted_darts() const { return std::max(length, static_cast<int>(darts.size())); }
 
     int points() const {
         int total = 0;

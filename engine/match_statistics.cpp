@@ -43,6 +43,13 @@ void add_visit(TeamFigures& leg, const Visit& visit, const LegRules& rules) {
         leg.marks += thrown.marks;
         left -= taken_off;
     }
+    // The darts of the visit that were not entered missed the board at the score the entered
+    // ones left (after a bust no score is at a finish, so they are no darts at a double).
+    for (int missed = int(visit.darts.size()); missed < visit.counted_darts(); ++missed) {
+        if (leg.darts < kFirstNine) ++leg.first_nine_darts;
+        if (double_out && is_checkout_score(left)) ++leg.checkout_darts;
+        ++leg.darts;
+    }
     const int scored = visit.bust ? 0 : visit.points();
     if (countdown) {
         if (scored >= 180) {

@@ -13,7 +13,9 @@ namespace quendel {
 // match; the averages and the percentage are worked out from the counts when asked for.
 // Figures of one game only: adding a Cricket leg to a 501 leg gives no meaningful average.
 struct TeamFigures {
-    int darts = 0;             // darts thrown: misses, busted darts and darts before a double in opens
+    int darts = 0;             // darts thrown, as Visit::counted_darts() counts them: misses, busted
+                               // darts, darts before a double in opens, and a visit's darts that
+                               // missed the board (Player Change)
     int points = 0;            // points scored; a busted visit scores nothing
     int first_nine_darts = 0;  // the darts among the first nine the team threw in each leg
     int first_nine_points = 0;

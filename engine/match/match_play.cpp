@@ -180,10 +180,12 @@ void MatchPlay::note(const Fact& fact, int score_before) {
         case Fact::Kind::DartScored: {
             const bool new_visit = !pos_.visit_open || leg.visits.empty();
             if (new_visit) {
-                leg.visits.push_back({team, score_before, {}, false, false});
+                leg.visits.push_back({team, score_before, {}, false, false, 0});
                 pos_.visit_open = true;
             }
-            leg.visits.back().darts.push_back(fact.dart);
+            Visit& visit = leg.visits.back();
+            visit.darts.push_back(fact.dart);
+            visit.length = static_cast<int>(visit.darts.size());
             if (new_visit) {
                 pos_.leg_figures.add(leg.visits.back());
             } else {
@@ -198,7 +200,19 @@ void MatchPlay::note(const Fact& fact, int score_before) {
             pos_.leg_figures.update(visit);
             break;
         }
-        case Fact::Kind::TurnEnded: pos_.visit_open = false; break;
+        case Fact::Kind::TurnEnded: {
+            // However the turn passed, the visit counts whole; one passed before its first dart
+            // is kept as a visit of three darts that missed the board.
+            if (pos_.visit_open && !leg.visits.empty()) {
+                leg.visits.back().length = kDartsPerVisit;
+                pos_.leg_figures.update(leg.visits.back());
+            } else {
+                leg.visits.push_back({team, score_before, {}, false, false, kDartsPerVisit});
+                pos_.leg_figures.add(leg.visits.back());
+            }
+            pos_.visit_open = false;
+            break;
+        }
         default: break;
     }
 }

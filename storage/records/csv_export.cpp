@@ -27,7 +27,8 @@ const QStringList kMatchColumns = {"match",     "played_at", "game",   "in",    
 const QStringList kLegColumns = {"match", "leg", "set", "leg_in_set", "starter", "starter_name",
                                  "winner", "winner_name", "darts"};
 const QStringList kDartColumns = {"match", "leg", "visit", "team", "player", "score_before", "dart",
-                                  "hit", "segment", "number", "scored", "marks", "bust", "won_leg"};
+                                  "hit", "segment", "number", "scored", "marks", "bust", "won_leg",
+                                  "visit_darts"};
 
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
@@ -131,8 +132,8 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
         !names.prepare("SELECT t.team, p.name FROM match_teams t JOIN players p ON p.id = t.player_id"
                        " WHERE t.match_id = ?") ||
         !darts.prepare("SELECT l.number, v.number, v.team, v.score_before, d.number, d.segment, d.face, d.scored,"
-                       " d.marks, v.bust, v.won_leg FROM legs l JOIN visits v ON v.leg_id = l.id"
-                       " JOIN darts d ON d.leg_id = v.leg_id AND d.visit = v.number"
+                       " d.marks, v.bust, v.won_leg, v.length FROM legs l JOIN visits v ON v.leg_id = l.id"
+                       " LEFT JOIN darts d ON d.leg_id = v.leg_id AND d.visit = v.number"
                        " WHERE l.match_id = ? ORDER BY l.number, v.number, d.number"))
         return fail(describe(matches.lastError().isValid() ? matches.lastError()
                              : names.lastError().isValid() ? names.lastError() : darts.lastError()));
@@ -152,12 +153,16 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
         if (!darts.exec()) return fail(describe(darts.lastError()));
         while (darts.next()) {
             const int team = darts.value(2).toInt();
+            // A visit passed before its first dart is a row of its own, its dart's fields empty.
+            const bool entered = !darts.value(4).isNull();
             const Dart dart{segment_from_code(darts.value(5).toInt()), darts.value(6).toInt()};
             chunk += csv_row({uid, text(darts.value(0)), text(darts.value(1)), QString::number(team),
                               team >= 1 && team <= kMaxTeams ? team_names[team] : QString(), text(darts.value(3)),
-                              text(darts.value(4)), QString::fromStdString(dart.short_name()),
-                              segment_word(dart.segment), QString::number(dart.number), text(darts.value(7)),
-                              text(darts.value(8)), text(darts.value(9)), text(darts.value(10))});
+                              text(darts.value(4)), entered ? QString::fromStdString(dart.short_name()) : QString(),
+                              entered ? segment_word(dart.segment) : QString(),
+                              entered ? QString::number(dart.number) : QString(), text(darts.value(7)),
+                              text(darts.value(8)), text(darts.value(9)), text(darts.value(10)),
+                              text(darts.value(11))});
         }
         if (chunk.size() > (1 << 16)) {
             file.write(chunk);

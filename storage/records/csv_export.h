@@ -9,7 +9,8 @@ class RecordsDatabase;
 // The files the export writes into the folder the user picks.
 inline constexpr char kMatchesCsv[] = "matches.csv";  // one row per match
 inline constexpr char kLegsCsv[] = "legs.csv";        // one row per leg
-inline constexpr char kDartsCsv[] = "darts.csv";      // one row per dart
+inline constexpr char kDartsCsv[] = "darts.csv";      // one row per dart, and one per visit passed
+                                                      // before its first dart
 
 struct CsvOptions {
     // Each file starts with the UTF-8 byte-order mark (EF BB BF): a spreadsheet that would read

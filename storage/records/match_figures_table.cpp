@@ -81,33 +81,6 @@ bool write_match_figures(QSqlDatabase db, qint64 match_id, const MatchRecord& ma
     return true;
 }
 
-bool fill_match_figures(QSqlDatabase db, QSqlError* error) {
-    QSqlQuery last(db);
-    if (!last.exec("SELECT coalesce(max(id), 0) FROM matches") || !last.next()) return failed(last, error);
-    const qint64 highest = last.value(0).toLongLong();
-    QSqlQuery id_of(db);
-    if (!id_of.prepare("SELECT id FROM matches WHERE uid = ?")) return failed(id_of, error);
-    // A few hundred matches at a time keeps the memory small for a database of many years.
-    constexpr qint64 kBatch = 256;
-    for (qint64 from = 0; from < highest; from += kBatch) {
-        QString why;
-        const std::vector<StoredMatch> matches = load_stored_matches(
-            db, "SELECT id FROM matches WHERE id > ? AND id <= ?", {QVariant(from), QVariant(from + kBatch)}, &why);
-        if (!why.isEmpty()) {
-            *error = QSqlError("", why, QSqlError::StatementError);
-            return false;
-        }
-        for (const StoredMatch& stored : matches) {
-            id_of.addBindValue(stored.key.id);
-            if (!id_of.exec() || !id_of.next()) return failed(id_of, error);
-            const qint64 id = id_of.value(0).toLongLong();
-            id_of.finish();
-            if (!write_match_figures(db, id, stored.match, error)) return false;
-        }
-    }
-    return true;
-}
-
 int MatchFiguresRow::team_of(std::int64_t player) const {
     for (int slot = 0; slot < kMaxTeams; ++slot)
         if (players[slot] == player && player != 0) return slot + 1;

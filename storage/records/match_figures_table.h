@@ -13,8 +13,4 @@ namespace quendel {
 // Writes the rows of one recorded match (its old rows are gone), inside the caller's transaction.
 bool write_match_figures(QSqlDatabase db, qint64 match_id, const MatchRecord& match, QSqlError* error);
 
-// Works out the rows of every match already recorded, inside the caller's transaction: the step
-// that brings a database to the version that has the table.
-bool fill_match_figures(QSqlDatabase db, QSqlError* error);
-
 }  // namespace quendel

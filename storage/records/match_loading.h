@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 #include "records/records_database.h"
@@ -15,6 +17,11 @@ namespace quendel {
 // ids, its ? bound to values in order) picks, newest first.
 std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& filter,
                                              const std::vector<QVariant>& values, QString* error);
+
+// Goes through every recorded match, a few hundred at a time, with its row's id; stops at the
+// first one `each` fails on (it sets the error).
+bool for_each_stored_match(QSqlDatabase db, const std::function<bool(qint64, const MatchRecord&, QSqlError*)>& each,
+                           QSqlError* error);
 
 // The match's own columns of a query row that begins "id, uid, played_at, game, teams, in_rule,
 // out_rule, cricket_variant, legs_to_win_set, sets_to_win_match": its key and its settings.

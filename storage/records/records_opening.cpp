@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-#include "records/match_figures_table.h"
 #include "records/records_database.h"
 #include "records/records_schema.h"
 #include "records/sqlite_errors.h"
+#include "records/whole_visits_step.h"
 
 namespace quendel {
 
@@ -84,8 +84,11 @@ bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
         bool ok = run(db, "BEGIN IMMEDIATE", error);
         for (const std::string& statement : steps[version])
             ok = ok && run(db, QString::fromStdString(statement), error);
-        // The figures of the matches recorded before the table was there, from their darts.
-        if (ok && version == 1) ok = fill_match_figures(db, error);
+        // Every visit counted whole, the passes put back, and the figures of every match worked
+        // out from its darts (those of the matches recorded before version 2 kept figures too).
+        // The matches are read as this version reads them, so this is done once the tables have
+        // every column it reads: not in the step to version 2.
+        if (ok && version == 2) ok = count_whole_visits(db, error);
         if (ok && version == 0) ok = run(db, QString("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
         ok = ok && run(db, QString("PRAGMA user_version = %1").arg(version + 1), error);
         ok = ok && run(db, "COMMIT", error);

@@ -118,7 +118,7 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
     for (const auto& [id, place] : leg_places) legs.emplace(id, &matches[place.first].match.legs[place.second - 1]);
 
     if (!select(db, &q,
-                "SELECT v.leg_id, v.number, v.team, v.score_before, v.bust, v.won_leg FROM legs l"
+                "SELECT v.leg_id, v.number, v.team, v.score_before, v.bust, v.won_leg, v.length FROM legs l"
                 " JOIN visits v ON v.leg_id = l.id WHERE l.match_id IN (%1)",
                 filter, values, error))
         return {};
@@ -128,6 +128,7 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
         visit.score_before = q.value(3).toInt();
         visit.bust = q.value(4).toBool();
         visit.won_leg = q.value(5).toBool();
+        visit.length = q.value(6).toInt();
     }
 
     if (!select(db, &q,
@@ -143,6 +144,38 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
         dart.marks = q.value(6).toInt();
     }
     return matches;
+}
+
+bool for_each_stored_match(QSqlDatabase db, const std::function<bool(qint64, const MatchRecord&, QSqlError*)>& each,
+                           QSqlError* error) {
+    auto failed = [&](const QSqlQuery& query) {
+        *error = query.lastError();
+        return false;
+    };
+    QSqlQuery last(db);
+    if (!last.exec("SELECT coalesce(max(id), 0) FROM matches") || !last.next()) return failed(last);
+    const qint64 highest = last.value(0).toLongLong();
+    QSqlQuery id_of(db);
+    if (!id_of.prepare("SELECT id FROM matches WHERE uid = ?")) return failed(id_of);
+    // A few hundred matches at a time keeps the memory small for a database of many years.
+    constexpr qint64 kBatch = 256;
+    for (qint64 from = 0; from < highest; from += kBatch) {
+        QString why;
+        const std::vector<StoredMatch> matches = load_stored_matches(
+            db, "SELECT id FROM matches WHERE id > ? AND id <= ?", {QVariant(from), QVariant(from + kBatch)}, &why);
+        if (!why.isEmpty()) {
+            *error = QSqlError("", why, QSqlError::StatementError);
+            return false;
+        }
+        for (const StoredMatch& stored : matches) {
+            id_of.addBindValue(stored.key.id);
+            if (!id_of.exec() || !id_of.next()) return failed(id_of);
+            const qint64 id = id_of.value(0).toLongLong();
+            id_of.finish();
+            if (!each(id, stored.match, error)) return false;
+        }
+    }
+    return true;
 }
 
 std::vector<StoredMatch> RecordsDatabase::player_matches(std::int64_t player, QString* error) const {

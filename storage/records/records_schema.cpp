@@ -65,7 +65,7 @@ const std::vector<std::string> kVersion1 = {
 // Version 2: the figures of each team in each match, worked out from its darts when the match is
 // recorded, so the statistics window reads one row per match instead of every dart. The player
 // is the one of match_teams (same match and team), so renaming and merging need no change here.
-// The step fills it for the matches already recorded (fill_match_figures, after these statements).
+// The step to version 3 fills it for the matches recorded before (count_whole_visits).
 const std::vector<std::string> kVersion2 = {
     R"(CREATE TABLE match_figures (
          match_id INTEGER NOT NULL REFERENCES matches (id) ON DELETE CASCADE,
@@ -86,10 +86,20 @@ const std::vector<std::string> kVersion2 = {
          PRIMARY KEY (match_id, team)) WITHOUT ROWID)",
 };
 
+// Version 3: each visit's length, the darts it counts as leagues count them: three for a visit
+// that did not win its leg however it ended (a bust, Player Change, even before the first dart,
+// which is kept as a visit with no darts), the darts used for the one that won it. The darts
+// entered are the visit's rows in darts; a leg's darts are the sum of its visits' lengths. The
+// step brings the matches already recorded to that count (count_whole_visits, after these
+// statements) and works out their figures again.
+const std::vector<std::string> kVersion3 = {
+    R"(ALTER TABLE visits ADD COLUMN length INTEGER NOT NULL DEFAULT 0)",
+};
+
 }  // namespace
 
 const std::vector<std::vector<std::string>>& records_schema_steps() {
-    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2};
+    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2, kVersion3};
     return steps;
 }
 

@@ -13,9 +13,13 @@ class Transaction {
 public:
     explicit Transaction(QSqlDatabase db) : db_(db) { run("BEGIN IMMEDIATE"); }
     ~Transaction() {
-        if (!committed_) QSqlQuery(db_).exec("ROLLBACK");
+        if (own_ && !committed_) QSqlQuery(db_).exec("ROLLBACK");
     }
+    // The statements of a transaction the caller has begun and ends (a step of the upgrade):
+    // commit() only says whether they all went through.
+    static Transaction within(QSqlDatabase db) { return Transaction(db, false); }
 
+    QSqlDatabase database() const { return db_; }
     bool ok() const { return ok_; }
     const QSqlError& error() const { return error_; }
 
@@ -38,12 +42,15 @@ public:
         return false;
     }
     bool commit() {
+        if (!own_) return ok_;
         if (!ok_ || !run("COMMIT")) return false;
         committed_ = true;
         return true;
     }
 
 private:
+    Transaction(QSqlDatabase db, bool own) : db_(db), own_(own) {}
+
     bool check(const QSqlQuery& query, bool done) {
         if (!done && ok_) {
             ok_ = false;
@@ -53,6 +60,7 @@ private:
     }
 
     QSqlDatabase db_;
+    bool own_ = true;
     bool ok_ = true;
     bool committed_ = false;
     QSqlError error_;

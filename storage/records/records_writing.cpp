@@ -1,6 +1,7 @@
 // Recording a match: everything in one transaction, so a match is in the records whole or not at all.
 #include <QSqlQuery>
 
+#include "records/match_darts_writing.h"
 #include "records/match_figures_table.h"
 #include "records/records_database.h"
 #include "records/records_names.h"
@@ -11,9 +12,10 @@ namespace quendel {
 
 namespace {
 
+// The darts the leg counts: each visit's length, not only the darts entered.
 int dart_count(const LegRecord& leg) {
     int darts = 0;
-    for (const Visit& visit : leg.visits) darts += int(visit.darts.size());
+    for (const Visit& visit : leg.visits) darts += visit.counted_darts();
     return darts;
 }
 
@@ -45,11 +47,9 @@ qint64 match_row(Transaction& t, const MatchKey& key, const MatchRecord& match) 
     QSqlQuery find = t.prepare("SELECT id FROM matches WHERE uid = ?");
     find.addBindValue(key.id);
     const qint64 id = t.exec(find) && find.next() ? find.value(0).toLongLong() : 0;
-    for (const char* table : {"legs", "match_teams", "match_figures"}) {
-        QSqlQuery clear = t.prepare(QString("DELETE FROM %1 WHERE match_id = ?").arg(table));
-        clear.addBindValue(id);
-        t.exec(clear);
-    }
+    QSqlQuery clear = t.prepare("DELETE FROM match_teams WHERE match_id = ?");
+    clear.addBindValue(id);
+    t.exec(clear);
     return id;
 }
 
@@ -57,8 +57,8 @@ void write_legs(Transaction& t, qint64 match, const std::vector<LegRecord>& legs
     QSqlQuery leg_row = t.prepare(
         "INSERT INTO legs (match_id, number, set_number, leg_number, starter, winner, darts)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery visit_row =
-        t.prepare("INSERT INTO visits (leg_id, number, team, score_before, bust, won_leg) VALUES (?, ?, ?, ?, ?, ?)");
+    QSqlQuery visit_row = t.prepare(
+        "INSERT INTO visits (leg_id, number, team, score_before, bust, won_leg, length) VALUES (?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery dart_row = t.prepare(
         "INSERT INTO darts (leg_id, visit, number, segment, face, scored, marks) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (std::size_t l = 0; l < legs.size() && t.ok(); ++l) {
@@ -76,6 +76,7 @@ void write_legs(Transaction& t, qint64 match, const std::vector<LegRecord>& legs
             visit_row.bindValue(3, visit.score_before);
             visit_row.bindValue(4, int(visit.bust));
             visit_row.bindValue(5, int(visit.won_leg));
+            visit_row.bindValue(6, visit.counted_darts());
             if (!t.exec(visit_row)) return;
             for (std::size_t d = 0; d < visit.darts.size(); ++d) {
                 const ThrownDart& dart = visit.darts[d];
@@ -94,6 +95,17 @@ void write_legs(Transaction& t, qint64 match, const std::vector<LegRecord>& legs
 
 }  // namespace
 
+void write_match_darts(Transaction& t, qint64 match_id, const MatchRecord& match) {
+    for (const char* table : {"legs", "match_figures"}) {
+        QSqlQuery clear = t.prepare(QString("DELETE FROM %1 WHERE match_id = ?").arg(table));
+        clear.addBindValue(match_id);
+        t.exec(clear);
+    }
+    write_legs(t, match_id, match.legs);
+    QSqlError figures_error;
+    if (t.ok() && !write_match_figures(t.database(), match_id, match, &figures_error)) t.fail(figures_error);
+}
+
 bool RecordsDatabase::write_match(const MatchKey& key, const MatchRecord& match, QString* error, bool* broken) {
     if (broken) *broken = false;
     if (access_ != RecordsAccess::ReadWrite) {
@@ -110,9 +122,7 @@ bool RecordsDatabase::write_match(const MatchKey& key, const MatchRecord& match,
         team_row.bindValue(2, player);
         t.exec(team_row);
     }
-    write_legs(t, id, match.legs);
-    QSqlError figures_error;
-    if (t.ok() && !write_match_figures(connection(), id, match, &figures_error)) t.fail(figures_error);
+    write_match_darts(t, id, match);
     if (t.commit()) return true;
     if (error) *error = describe(t.error());
     if (broken) *broken = classify(t.error()) == SqliteTrouble::Broken;

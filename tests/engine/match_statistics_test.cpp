@@ -34,10 +34,12 @@ void expect_derived(const TeamFigures& figures, const Derived& expected) {
     expect_figure(figures.marks_per_round(), expected.marks_per_round, "marks per round");
 }
 
-// Worked out by hand from the visits of anna_v_ben():
+// Worked out by hand from the visits of anna_v_ben(); every visit that does not win the leg
+// counts three darts, the winning one the darts used:
 //   leg 1  Anna 180, 81, bust (20 D5 10 from 40: 3 darts at a finish), 20 (miss D10 miss from
-//          40: 3 more); 12 darts, 281 points, first nine 261; Ben 21 (2 darts), 180, 80 (T20 D10
-//          miss from 100: 2 at a finish), D10 (1) wins on his 9th dart: 301 points, finish 20.
+//          40: 3 more); 12 darts, 281 points, first nine 261; Ben 21 (2 darts and Player Change:
+//          3), 180, 80 (T20 D10 miss from 100: 2 at a finish), D10 (1) wins on his 10th dart:
+//          301 points, first nine 21 + 180 + 80 = 281, finish 20.
 //   leg 2  Ben 140, 60 (6 darts, 200); Anna 177, then 124 out on D8 (1 at a finish), 6 darts.
 //   leg 3  Anna 6, 180, then 115 out on D20 (1 at a finish), 9 darts; Ben 180, 81 through 48
 //          (no finish: 48 is over 40), 6 darts, 261.
@@ -48,13 +50,13 @@ TEST(MatchStatistics, ScriptedMatchGivesTheFiguresWorkedOutByHand) {
     const TeamFigures anna{.darts = 27, .points = 883, .first_nine_darts = 24, .first_nine_points = 863,
                            .checkout_darts = 8, .legs_won = 2, .visits_100 = 2, .visits_140 = 1, .visits_180 = 2,
                            .highest_finish = 124, .fewest_darts_won = 6, .marks = 0};
-    const TeamFigures ben{.darts = 21, .points = 762, .first_nine_darts = 21, .first_nine_points = 762,
+    const TeamFigures ben{.darts = 22, .points = 762, .first_nine_darts = 21, .first_nine_points = 742,
                           .checkout_darts = 3, .legs_won = 1, .visits_140 = 1, .visits_180 = 2,
-                          .highest_finish = 20, .fewest_darts_won = 9, .marks = 0};
+                          .highest_finish = 20, .fewest_darts_won = 10, .marks = 0};
     EXPECT_EQ(match.team(kAnna), anna);
     EXPECT_EQ(match.team(kBen), ben);
     expect_derived(match.team(kAnna), {883.0 / 9, 107.875, 25.0, 0.0});
-    expect_derived(match.team(kBen), {762.0 / 7, 762.0 / 7, 100.0 / 3, 0.0});
+    expect_derived(match.team(kBen), {762.0 * 3 / 22, 106.0, 100.0 / 3, 0.0});
     EXPECT_EQ(match.team(3), TeamFigures{});
     expect_derived(match.team(3), {});
 
@@ -62,12 +64,12 @@ TEST(MatchStatistics, ScriptedMatchGivesTheFiguresWorkedOutByHand) {
     const LegFigures first = leg_figures(record.legs[0], record.settings.leg_rules());
     EXPECT_EQ(first.team(kAnna), (TeamFigures{.darts = 12, .points = 281, .first_nine_darts = 9,
                                               .first_nine_points = 261, .checkout_darts = 6, .visits_180 = 1}));
-    EXPECT_EQ(first.team(kBen), (TeamFigures{.darts = 9, .points = 301, .first_nine_darts = 9,
-                                             .first_nine_points = 301, .checkout_darts = 3, .legs_won = 1,
+    EXPECT_EQ(first.team(kBen), (TeamFigures{.darts = 10, .points = 301, .first_nine_darts = 9,
+                                             .first_nine_points = 281, .checkout_darts = 3, .legs_won = 1,
                                              .visits_180 = 1, .highest_finish = 20,
-                                             .fewest_darts_won = 9}));
+                                             .fewest_darts_won = 10}));
     expect_derived(first.team(kAnna), {70.25, 87.0, 0.0, 0.0});
-    expect_derived(first.team(kBen), {301.0 / 3, 301.0 / 3, 100.0 / 3, 0.0});
+    expect_derived(first.team(kBen), {90.3, 281.0 / 3, 100.0 / 3, 0.0});
 
     EXPECT_EQ(sets_and_legs(record), (SetsAndLegs{{1, 0, 0, 0}, {2, 1, 0, 0}}));
 }
@@ -107,14 +109,14 @@ TEST(MatchStatistics, DartByDartFiguresEqualTheFiguresOfTheAccountSoFar) {
 
 TEST(MatchStatistics, AnOpenVisitCountsItsDartsUntilItsBustTakesThePointsBack) {
     LegFigures leg(LegRules{GameType::Game301, InRule::Straight, OutRule::Double});
-    Visit visit = countdown_visit(1, 40, {Dart::single(20), Dart::doubled(5)});
+    Visit visit = countdown_visit(1, 40, {Dart::single(20), Dart::doubled(5)}, VisitEnd::StillOn);
     leg.add(visit);
     EXPECT_EQ(leg.team(1).points, 30);
     EXPECT_EQ(leg.team(1).checkout_darts, 2);
     visit = countdown_visit(1, 40, {Dart::single(20), Dart::doubled(5), Dart::single(10)}, VisitEnd::Bust);
     leg.update(visit);
     EXPECT_EQ(leg.team(1), (TeamFigures{.darts = 3, .first_nine_darts = 3, .checkout_darts = 3}));
-    leg.add(countdown_visit(2, 301, {}));  // the next team at the board, before its first dart
+    leg.add(countdown_visit(2, 301, {}, VisitEnd::StillOn));  // the next team at the board, before its first dart
     EXPECT_EQ(leg.team(1).darts, 3);
     EXPECT_EQ(leg.team(2), TeamFigures{});
 }
@@ -132,7 +134,19 @@ TEST(MatchStatistics, EdgeCases) {
     };
     const std::vector<Case> cases{
         {"no darts", double_out, {}, {}, {}},
-        {"a visit without a dart (player change at once)", double_out, {countdown_visit(1, 501, {})}, {}, {}},
+        {"a visit still on before its first dart", double_out, {countdown_visit(1, 501, {}, VisitEnd::StillOn)}, {}, {}},
+        {"a visit passed before its first dart: three darts off the board", double_out,
+         {countdown_visit(1, 501, {})},
+         {.darts = 3, .first_nine_darts = 3},
+         {0.0, 0.0, std::nullopt, 0.0}},
+        {"passed at a finish: three darts at a double", double_out,
+         {countdown_visit(1, 32, {})},
+         {.darts = 3, .first_nine_darts = 3, .checkout_darts = 3},
+         {0.0, 0.0, 0.0, 0.0}},
+        {"Player Change after one dart at a finish: the two others at the score it left", double_out,
+         {countdown_visit(1, 40, {Dart::single(8)})},
+         {.darts = 3, .points = 8, .first_nine_darts = 3, .first_nine_points = 8, .checkout_darts = 3},
+         {8.0, 8.0, 0.0, 0.0}},
         {"only misses", double_out,
          {countdown_visit(1, 501, {Dart::miss(), Dart::miss(), Dart::miss()})},
          {.darts = 3, .first_nine_darts = 3},
@@ -143,8 +157,9 @@ TEST(MatchStatistics, EdgeCases) {
           countdown_visit(1, 40, {Dart::treble(20)}, VisitEnd::Bust),
           countdown_visit(2, 501, {Dart::miss(), Dart::miss(), Dart::miss()}),
           countdown_visit(1, 40, {Dart::single(19), Dart::single(20)}, VisitEnd::Bust)},
-         // 40 and 20 left, 40, 40 (21 after S19 is odd): 4 darts at a finish, none won
-         {.darts = 5, .first_nine_darts = 5, .checkout_darts = 4},
+         // 40 and 20 left, 40, 40 (21 after S19 is odd): 4 darts at a finish, none won; each
+         // busted visit three darts, the ones after the bust at no finish
+         {.darts = 9, .first_nine_darts = 9, .checkout_darts = 4},
          {0.0, 0.0, 0.0, 0.0}},
         {"a leg won on the first dart", double_out,
          {countdown_visit(1, 50, {Dart::double_bull()}, VisitEnd::WonLeg)},
@@ -167,10 +182,10 @@ TEST(MatchStatistics, EdgeCases) {
           countdown_visit(1, 501, {Dart::treble(20), Dart::treble(20), Dart::treble(19)}),
           countdown_visit(1, 501, {Dart::treble(20), Dart::treble(20), Dart::treble(20)}),
           countdown_visit(1, 170, {Dart::treble(20), Dart::treble(20), Dart::treble(20)}, VisitEnd::Bust)},
-         // the first nine: 100, 139, 140 and the first T20 of the 177
-         {.darts = 17, .points = 736, .first_nine_darts = 9, .first_nine_points = 439, .visits_100 = 2,
+         // the first nine: 100 (two darts and Player Change), 139 and 140
+         {.darts = 18, .points = 736, .first_nine_darts = 9, .first_nine_points = 379, .visits_100 = 2,
           .visits_140 = 2, .visits_180 = 1},
-         {736.0 * 3 / 17, 439.0 / 3, std::nullopt, 0.0}},
+         {736.0 * 3 / 18, 379.0 / 3, std::nullopt, 0.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,18 +197,19 @@ TEST(MatchStatistics, EdgeCases) {
 }
 
 // Cricket: marks per round; the figures of 301/501 are not counted even when a visit scores 100.
+// A visit ended with Player Change counts three darts here too.
 TEST(MatchStatistics, CricketCountsMarksAndTheLegWon) {
     const LegRules cricket{GameType::Cricket, InRule::Straight, OutRule::Double, CricketVariant::CutThroat};
     LegFigures leg(cricket);
     const Dart t20 = Dart::treble(20);
     leg.add(Visit{1, 0, {{t20, 0, 3}, {t20, 60, 3}, {t20, 60, 3}}});
-    leg.add(Visit{2, 0, {{Dart::single(19), 0, 1}, {Dart::miss(), 0, 0}}});
+    leg.add(Visit{2, 0, {{Dart::single(19), 0, 1}, {Dart::miss(), 0, 0}}, false, false, kDartsPerVisit});
     leg.add(Visit{1, 120, {{Dart::double_bull(), 0, 2}, {Dart::bull(), 0, 1}}, false, true});
     EXPECT_EQ(leg.team(1), (TeamFigures{.darts = 5, .points = 120, .first_nine_darts = 5, .first_nine_points = 120,
                                         .legs_won = 1, .fewest_darts_won = 5, .marks = 12}));
     expect_derived(leg.team(1), {72.0, 72.0, std::nullopt, 7.2});
-    EXPECT_EQ(leg.team(2), (TeamFigures{.darts = 2, .first_nine_darts = 2, .marks = 1}));
-    expect_derived(leg.team(2), {0.0, 0.0, std::nullopt, 1.5});
+    EXPECT_EQ(leg.team(2), (TeamFigures{.darts = 3, .first_nine_darts = 3, .marks = 1}));
+    expect_derived(leg.team(2), {0.0, 0.0, std::nullopt, 1.0});
 }
 
 TEST(MatchStatistics, FiguresOfLegsAddUp) {

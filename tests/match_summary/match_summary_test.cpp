@@ -20,6 +20,7 @@
 #include "match_summary/summary_table.h"
 #include "scripted_match.h"
 #include "show_and_shoot.h"
+#include "whole_visits_match.h"
 
 namespace {
 
@@ -72,17 +73,18 @@ TEST(MatchSummary, ShowsTheResultAndTheFiguresOfAScriptedMatch) {
     EXPECT_EQ(child<QLabel>(summary, "summary_match")->text(), "301 \u00b7 double out \u00b7 first to 2 legs");
     EXPECT_EQ(shown_teams(summary), (QStringList{"Anna", "Ben"}));
     // Worked out by hand in the engine's statistics test: Anna 883 points in 27 darts, 863 in
-    // her first 24 (nine a leg at most), 2 legs in 8 darts at a finish; Ben 762 in 21, 1 in 3.
+    // her first 24 (nine a leg at most), 2 legs in 8 darts at a finish; Ben 762 in 22 (his visit
+    // ended with Player Change after two darts counts three), 742 in his first 21, 1 in 3.
     const std::map<QString, QStringList> expected{
         {"Legs", {"2", "1"}},
-        {"Three-dart average", {"98.11", "108.86"}},
-        {"First-9 average", {"107.88", "108.86"}},
+        {"Three-dart average", {"98.11", "103.91"}},
+        {"First-9 average", {"107.88", "106.00"}},
         {"Checkout percentage", {"25.0% (2/8)", "33.3% (1/3)"}},
         {"100+", {"2", "0"}},
         {"140+", {"1", "1"}},
         {"180", {"2", "2"}},
         {"Highest finish", {"124", "20"}},
-        {"Fewest darts in a leg won", {"6", "9"}},
+        {"Fewest darts in a leg won", {"6", "10"}},
         {"Marks per round", {kDash, kDash}},
     };
     EXPECT_EQ(shown_rows(summary), expected) << "no Sets row in a match without sets";
@@ -99,12 +101,42 @@ MatchRecord cricket_in_sets() {
     record.settings.sets_to_win_match = 2;
     const Dart t20 = Dart::treble(20);
     record.legs = {
-        leg(1, 1, 1, 3, {Visit{1, 0, {{t20, 0, 3}, {Dart::miss(), 0, 0}}}, Visit{2, 0, {{Dart::single(19), 0, 1}}},
-                         Visit{3, 0, {{t20, 0, 3}, {t20, 0, 3}, {t20, 0, 3}}, false, true}}),
-        leg(2, 1, 2, 3, {Visit{2, 0, {{Dart::miss(), 0, 0}}}, Visit{3, 0, {{Dart::double_bull(), 0, 2}}, false, true}}),
+        // Anna and Ben end their visits with Player Change: three darts each.
+        leg(1, 1, 1, 3, {Visit{1, 0, {{t20, 0, 3}, {Dart::miss(), 0, 0}}, false, false, 3},
+                         Visit{2, 0, {{Dart::single(19), 0, 1}}, false, false, 3},
+                         Visit{3, 0, {{t20, 0, 3}, {t20, 0, 3}, {t20, 0, 3}}, false, true, 3}}),
+        leg(2, 1, 2, 3, {Visit{2, 0, {{Dart::miss(), 0, 0}}, false, false, 3},
+                         Visit{3, 0, {{Dart::double_bull(), 0, 2}}, false, true, 1}}),
     };
     record.winner = 3;
     return record;
+}
+
+// A leg played through the match with Player Change after one dart and before any dart, a bust
+// and a checkout on the second dart: every visit that did not win counts three darts. The
+// figures are worked out by hand in whole_visits_match.h.
+TEST(MatchSummary, CountsEveryVisitThatDidNotWinAsThreeDarts) {
+    const MatchPlay play = quendel::testing::whole_visits_match();
+    MatchFigures figures;
+    for (int team = 1; team <= kMaxTeams; ++team) figures.teams[team - 1] = play.match_figures(team);
+    MatchSummary summary(play.record(), figures);
+    show_and_shoot(summary, "summary-whole-visits");
+
+    EXPECT_EQ(child<QLabel>(summary, "summary_headline")->text(), "Anna wins the match");
+    const std::map<QString, QStringList> expected{
+        {"Legs", {"1", "0"}},
+        {"Three-dart average", {"64.50", "62.75"}},    // 301 in 14 darts, 251 in 12
+        {"First-9 average", {"87.00", "83.67"}},       // 261 and 251 in nine darts
+        {"Checkout percentage", {"25.0% (1/4)", "0.0% (0/5)"}},
+        {"100+", {"0", "0"}},
+        {"140+", {"0", "0"}},
+        {"180", {"1", "1"}},
+        {"Highest finish", {"40", kDash}},
+        {"Fewest darts in a leg won", {"14", kDash}},
+        {"Marks per round", {kDash, kDash}},
+    };
+    EXPECT_EQ(shown_rows(summary), expected);
+    EXPECT_EQ(figures, match_figures(play.record())) << "the figures as played equal those of the account";
 }
 
 TEST(MatchSummary, CricketInSetsShowsSetsAndMarksAndNoFiguresOfTheCountdownGames) {
@@ -128,7 +160,7 @@ TEST(MatchSummary, CricketInSetsShowsSetsAndMarksAndNoFiguresOfTheCountdownGames
         {"180", none},
         {"Highest finish", none},
         {"Fewest darts in a leg won", {kDash, kDash, "1"}},
-        {"Marks per round", {"4.50", "1.50", "8.25"}},  // 3 in 2 darts, 1 in 2, 11 in 4
+        {"Marks per round", {"3.00", "0.50", "8.25"}},  // 3 in 3 darts, 1 in 6, 11 in 4
     };
     EXPECT_EQ(shown_rows(summary), expected);
 }

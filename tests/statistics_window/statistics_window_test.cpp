@@ -36,6 +36,7 @@
 #include "statistics_window/csv_export_choice.h"
 #include "statistics_window/statistics_window.h"
 #include "show_and_shoot.h"
+#include "whole_visits_match.h"
 
 using namespace quendel;
 
@@ -160,6 +161,37 @@ TEST_F(StatisticsWindowTest, ShowsThePlayersFiguresAsTheMatchStatisticsWorkThemO
     EXPECT_EQ(figure(window, "Marks per round (Cricket)"), two(e.cricket.marks_per_round()));
     EXPECT_GT(e.countdown.darts, 0);
     EXPECT_GT(e.cricket.marks, 0);
+}
+
+// The leg with Player Change after one dart and before any dart, a bust and a checkout on the
+// second dart, played through the match and recorded: every visit that did not win is three
+// darts in the window too (the figures worked out by hand in whole_visits_match.h).
+TEST(StatisticsWindowWholeVisits, ShowsEveryVisitThatDidNotWinAsThreeDarts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quendel.sqlite");
+    {
+        RecordsDatabase db;
+        ASSERT_EQ(db.open(path), RecordsAccess::ReadWrite);
+        ASSERT_TRUE(db.write_match(key_at("whole-visits", "2026-12-01T20:00:00.000Z"),
+                                   quendel::testing::whole_visits_match().record()));
+    }
+    QuietNotifier notifier;
+    StatisticsWindow window(path, notifier);
+    const struct {
+        const char* player;
+        QString average, first_nine, checkout, best_leg;
+    } rows[] = {
+        {"Anna", "64.50", "87.00", "25.0% (1/4)", "14"},  // 301 in 14 darts, 261 in 9; 1 leg in 4 at a double
+        {"Ben", "62.75", "83.67", "0.0% (0/5)", "\u2013"},  // 251 in 12 darts and in 9; 5 at a finish
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.player);
+        ASSERT_TRUE(window.show_player(row.player));
+        EXPECT_EQ(figure(window, "Three-dart average"), row.average);
+        EXPECT_EQ(figure(window, "First-9 average"), row.first_nine);
+        EXPECT_EQ(figure(window, "Checkout percentage"), row.checkout);
+        EXPECT_EQ(figure(window, "Best leg (darts)"), row.best_leg);
+    }
 }
 
 TEST_F(StatisticsWindowTest, ChartsEveryMatchsAverageWithItsRunningAverageOldestFirst) {

@@ -19,7 +19,7 @@ using quendel::Visit;
 // A 301/501 visit: each dart takes its points off unless it goes below 0, leaves 1 under a double
 // out, or ends on a number that is not a double; then the visit is busted and scores nothing.
 inline Visit countdown_visit(int team, int score_before, const std::vector<Dart>& darts, bool double_out = true) {
-    Visit visit{team, score_before, {}, false, false};
+    Visit visit{team, score_before, {}, false, false, quendel::kDartsPerVisit};
     int left = score_before;
     for (const Dart& dart : darts) {
         left -= dart.points();
@@ -32,15 +32,16 @@ inline Visit countdown_visit(int team, int score_before, const std::vector<Dart>
         }
         if (left == 0) {
             visit.won_leg = true;
+            visit.length = static_cast<int>(visit.darts.size());
             return visit;
         }
     }
     return visit;
 }
 
-// A Cricket visit: marks and points as given, dart by dart.
+// A Cricket visit: marks and points as given, dart by dart; three darts unless it won the leg.
 inline Visit cricket_visit(int team, int points_before, const std::vector<ThrownDart>& darts, bool won = false) {
-    return Visit{team, points_before, darts, false, won};
+    return Visit{team, points_before, darts, false, won, won ? static_cast<int>(darts.size()) : quendel::kDartsPerVisit};
 }
 
 // What a club player might throw at a score in 501 with a double out.

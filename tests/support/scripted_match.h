@@ -10,13 +10,17 @@
 
 namespace quendel::testing {
 
-enum class VisitEnd { Passed, Bust, WonLeg };
+// How a visit ended: the turn passed (a third dart or Player Change), a bust, the leg's win; or
+// it is still on.
+enum class VisitEnd { Passed, Bust, WonLeg, StillOn };
 
-// A visit as the match fills it in 301/501: each dart scores its points, a bust none at all.
+// A visit as the match fills it in 301/501: each dart scores its points, a bust none at all; it
+// counts three darts unless it won the leg or is still on.
 inline Visit countdown_visit(int team, int score_before, const std::vector<Dart>& darts,
                              VisitEnd end = VisitEnd::Passed) {
-    Visit visit{team, score_before, {}, end == VisitEnd::Bust, end == VisitEnd::WonLeg};
+    Visit visit{team, score_before, {}, end == VisitEnd::Bust, end == VisitEnd::WonLeg, kDartsPerVisit};
     for (const Dart& dart : darts) visit.darts.push_back({dart, end == VisitEnd::Bust ? 0 : dart.points(), 0});
+    if (end == VisitEnd::WonLeg || end == VisitEnd::StillOn) visit.length = static_cast<int>(darts.size());
     return visit;
 }
 

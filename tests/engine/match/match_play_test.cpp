@@ -122,30 +122,33 @@ TEST(MatchPlay, TheRecordHoldsEveryVisitWithWhatEachDartDid) {
     match.change_player();  // B passes
     for (const Dart& d : {Dart::treble(19), Dart::treble(16), Dart::doubled(8)}) match.throw_dart(d);
 
+    // Every visit is kept, the pass too; each that did not win counts three darts.
     const LegRecord& leg = match.record().legs.at(0);
-    ASSERT_EQ(leg.visits.size(), 4u);
+    ASSERT_EQ(leg.visits.size(), 5u);
     EXPECT_EQ(leg.visits[0], (Visit{1, 301, {{Dart::treble(20), 60, 0}, {Dart::treble(20), 60, 0}, {Dart::treble(20), 60, 0}},
-                                    false, false}));
-    EXPECT_EQ(leg.visits[1], (Visit{2, 301, {{Dart::single(5), 5, 0}}, false, false}));
-    EXPECT_EQ(leg.visits[2], (Visit{1, 121, {{Dart::treble(20), 0, 0}, {Dart::treble(20), 0, 0}}, true, false}))
+                                    false, false, 3}));
+    EXPECT_EQ(leg.visits[1], (Visit{2, 301, {{Dart::single(5), 5, 0}}, false, false, 3}));
+    EXPECT_EQ(leg.visits[2], (Visit{1, 121, {{Dart::treble(20), 0, 0}, {Dart::treble(20), 0, 0}}, true, false, 3}))
         << "a busted visit scores nothing";
-    EXPECT_EQ(leg.visits[3].won_leg, true);
-    EXPECT_EQ(leg.visits[3].points(), 121);
+    EXPECT_EQ(leg.visits[3], (Visit{2, 296, {}, false, false, 3})) << "a pass is three darts off the board";
+    EXPECT_EQ(leg.visits[4].won_leg, true);
+    EXPECT_EQ(leg.visits[4].points(), 121);
+    EXPECT_EQ(leg.visits[4].length, 3);
     EXPECT_EQ(leg.winner, 1);
     EXPECT_EQ(leg.starter, 1);
     ASSERT_EQ(match.record().legs.size(), 2u);
     EXPECT_EQ(match.record().legs[1].starter, 2);
-    EXPECT_EQ(match.last_visit(), &leg.visits[3]) << "the winning visit stays on view until the next dart";
+    EXPECT_EQ(match.last_visit(), &leg.visits[4]) << "the winning visit stays on view until the next dart";
 
     const TeamFigures first = match.match_figures(1);
-    EXPECT_EQ(first.darts, 8);
+    EXPECT_EQ(first.darts, 9);
     EXPECT_EQ(first.points, 301);
     EXPECT_EQ(first.marks, 0);
     EXPECT_EQ(first.legs_won, 1);
     EXPECT_EQ(first.highest_finish, 121);
-    EXPECT_EQ(first.fewest_darts_won, 8);
+    EXPECT_EQ(first.fewest_darts_won, 9);
     const TeamFigures second = match.match_figures(2);
-    EXPECT_EQ(second.darts, 1);
+    EXPECT_EQ(second.darts, 6);
     EXPECT_EQ(second.points, 5);
     EXPECT_EQ(second.legs_won, 0);
     EXPECT_EQ(match.leg_figures(1), TeamFigures{}) << "the new leg starts from nothing";

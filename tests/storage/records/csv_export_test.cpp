@@ -168,25 +168,32 @@ TEST_F(CsvExport, LegsAndDartsHoldEveryLegAndEveryDartInOrder) {
     ASSERT_FALSE(darts.empty());
     EXPECT_EQ(legs[0].join(','), "match,leg,set,leg_in_set,starter,starter_name,winner,winner_name,darts");
     EXPECT_EQ(darts[0].join(','),
-              "match,leg,visit,team,player,score_before,dart,hit,segment,number,scored,marks,bust,won_leg");
+              "match,leg,visit,team,player,score_before,dart,hit,segment,number,scored,marks,bust,won_leg,"
+              "visit_darts");
     std::size_t leg_row = 1, dart_row = 1;
     for (const StoredMatch& m : matches_oldest_first()) {
         for (std::size_t l = 0; l < m.match.legs.size(); ++l) {
             const LegRecord& leg = m.match.legs[l];
-            int count = 0;
+            int count = 0;  // the darts the leg counts: each visit's length
             for (std::size_t v = 0; v < leg.visits.size(); ++v) {
                 const Visit& visit = leg.visits[v];
-                for (std::size_t d = 0; d < visit.darts.size(); ++d, ++count) {
-                    const ThrownDart& t = visit.darts[d];
+                count += visit.counted_darts();
+                const QStringList visit_fields = {m.key.id, QString::number(l + 1), QString::number(v + 1),
+                                                  QString::number(visit.team), name(m, visit.team),
+                                                  QString::number(visit.score_before)};
+                const QStringList visit_end = {QString::number(int(visit.bust)), QString::number(int(visit.won_leg)),
+                                               QString::number(visit.counted_darts())};
+                if (visit.darts.empty()) {  // a pass: one row, its dart's fields empty
                     ASSERT_LT(dart_row, darts.size());
-                    EXPECT_EQ(darts[dart_row++],
-                              QStringList({m.key.id, QString::number(l + 1), QString::number(v + 1),
-                                           QString::number(visit.team), name(m, visit.team),
-                                           QString::number(visit.score_before), QString::number(d + 1),
-                                           QString::fromStdString(t.dart.short_name()), segment_word(t.dart.segment),
-                                           QString::number(t.dart.number), QString::number(t.scored),
-                                           QString::number(t.marks), QString::number(int(visit.bust)),
-                                           QString::number(int(visit.won_leg))}));
+                    EXPECT_EQ(darts[dart_row++], visit_fields + QStringList(6, QString()) + visit_end);
+                }
+                for (std::size_t d = 0; d < visit.darts.size(); ++d) {
+                    const ThrownDart& t = visit.darts[d];
+                    const QStringList dart_fields = {QString::number(d + 1), QString::fromStdString(t.dart.short_name()),
+                                                     segment_word(t.dart.segment), QString::number(t.dart.number),
+                                                     QString::number(t.scored), QString::number(t.marks)};
+                    ASSERT_LT(dart_row, darts.size());
+                    EXPECT_EQ(darts[dart_row++], visit_fields + dart_fields + visit_end);
                 }
             }
             ASSERT_LT(leg_row, legs.size());
