@@ -16,6 +16,8 @@ PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pu
 PACKAGES+=(libqt6sql6-sqlite)
 # The statistics window's chart.
 PACKAGES+=(qt6-charts-dev)
+# The real-window test reads the records with SQLite's own shell.
+PACKAGES+=(sqlite3)
 # Builds with Ninja; ccache keeps what a build compiled for the next run of the same build.
 PACKAGES+=(ninja-build ccache)
 JOBS=$(nproc 2>/dev/null || echo 2)

@@ -21,7 +21,7 @@ QJsonObject visit_json(const Visit& visit) {
     QJsonArray darts;
     for (const ThrownDart& d : visit.darts) darts.append(dart_json(d));
     return {{"team", visit.team}, {"score_before", visit.score_before}, {"bust", visit.bust},
-            {"won_leg", visit.won_leg}, {"darts", darts}};
+            {"won_leg", visit.won_leg}, {"length", visit.length}, {"darts", darts}};
 }
 
 QJsonObject leg_json(const LegRecord& leg) {
@@ -119,6 +119,7 @@ Visit read_visit(Reader& r, const QJsonObject& o, int teams) {
     visit.score_before = r.integer(o, "score_before", 0, 1000000);
     visit.bust = r.flag(o, "bust");
     visit.won_leg = r.flag(o, "won_leg");
+    visit.length = r.integer(o, "length", 0, kDartsPerVisit);
     for (const QJsonValue& value : r.array(o, "darts")) {
         const QJsonArray d = value.toArray();
         if (d.size() != 4 || !d[0].isString()) {

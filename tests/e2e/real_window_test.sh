@@ -605,7 +605,10 @@ if start_at_the_board; then
         focus_on "$main"
         click_continue
         focus_on "$main"
-        for dart in t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
+        # Ben's first visit: a miss entered, then Player Change for the two darts off the board.
+        for dart in t20 t20 t20 0 F8 t20 t20 t20 0 0 0 t20 t19 d12; do
+            if [ "$dart" = F8 ]; then xdotool key F8; else type_dart "$dart"; fi
+        done
         check "Anna's double 12 wins the first leg, and it is announced" answer_message
         focus_on "$main"
         for dart in 0 0 0 t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
@@ -618,7 +621,16 @@ if start_at_the_board; then
         focus_on "$main"
         xdotool key ctrl+t
         check "Ctrl+T opens the statistics with the match just played" wait_until 20 window_shown "Quendel Statistics"
-        check "the match is in the records" test -s "$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)"
+        records=$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)
+        check "the match is in the records" test -s "$records"
+        # Ben's visit of one dart and Player Change, as the statistics count it: three darts.
+        ben_visit=$(sqlite3 "$records" "SELECT v.length || ' ' || (SELECT COUNT(*) FROM darts d
+            WHERE d.leg_id = v.leg_id AND d.visit = v.number) FROM visits v JOIN legs l ON l.id = v.leg_id
+            WHERE l.number = 1 AND v.number = 2" 2>&1)
+        check "Ben's visit ended by Player Change after one dart counts three darts, one entered: $ben_visit" \
+            test "$ben_visit" = "3 1"
+        leg_darts=$(sqlite3 "$records" "SELECT darts FROM legs WHERE number = 1" 2>&1)
+        check "the first leg counts 15 darts (Anna's 9, Ben's two visits of three): $leg_darts" test "$leg_darts" = 15
     else
         fail "Ctrl+M opens Match Settings"
     fi
