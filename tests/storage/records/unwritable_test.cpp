@@ -2,8 +2,10 @@
 // beside the records and said once, and it goes in at the next chance (in the same run, or in
 // the next one), once, and that is said too.
 #include <QDir>
-#include <QProcess>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "records/pending_queue.h"
@@ -37,17 +39,31 @@ const QStringList kWaits = {"recorded at the next chance", "Until then it is kep
 
 // The records file made read-only for real, for whoever runs the test: its permissions taken
 // away, and where that does not stop the user (the superuser), the file made immutable
-// (chattr +i, which stops the superuser too).
+// (the flag chattr +i sets, which stops the superuser too: set here with the same call, as a
+// program started for it would fork a process that ThreadSanitizer cannot follow).
+bool set_immutable(const QString& path, bool immutable) {
+    const int fd = ::open(qPrintable(path), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(QString path) : path_(std::move(path)) {
         QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (writable()) immutable_ = QProcess::execute("chattr", {"+i", path_}) == 0;
+        if (writable()) immutable_ = set_immutable(path_, true);
     }
     ~ReadOnlyFile() { make_writable(); }
     bool writable() const { return ::access(qPrintable(path_), W_OK) == 0; }
     void make_writable() {
-        if (immutable_) QProcess::execute("chattr", {"-i", path_});
+        if (immutable_) set_immutable(path_, false);
         immutable_ = false;
         QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                          QFileDevice::ReadOther);
