@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 // The windows need a QApplication; without a display they run on the offscreen platform.
 // Test mode keeps every file the program writes out of the user's own folders, and the
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings_dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir.path());
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Qt's painting threads come from its pool; one still ending as the process exits leaves
+    // Qt's own bookkeeping of it behind, which the leak check would report.
+    QThreadPool::globalInstance()->waitForDone();
+    return failed;
 }

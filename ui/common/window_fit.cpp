@@ -29,8 +29,14 @@ QMargins frame_margins(const QWidget& window) {
 
 void place_again_once_framed(QWidget& window, const std::function<void()>& place) {
     for (int delay_ms : {0, 250, 1000}) {
-        QTimer::singleShot(delay_ms, &window, [&window, place] {
+        // A timer of the window's own goes with the window; Qt's single-shot helper would be
+        // left behind, never freed, by a window closed before it fires.
+        auto* timer = new QTimer(&window);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, &window, [&window, place, timer] {
             if (window.frameGeometry() != window.geometry()) place();
+            timer->deleteLater();
         });
+        timer->start(delay_ms);
     }
 }
