@@ -43,6 +43,10 @@ build() {  # build DIR [cmake options...] [-- targets...]
     local options=() targets=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
     [ $# -gt 0 ] && shift && targets=(--target "$@")
+    # A build folder made with another generator (Make, before) cannot be built with Ninja.
+    if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
         "${options[@]}" >/dev/null
     cmake --build "$dir" -j "$JOBS" "${targets[@]}"
