@@ -17,17 +17,17 @@ void DialogWindows::attach(std::function<void()> about_click, QWidget* main_wind
 }
 
 void DialogWindows::open_player_change(const QString& next) {
-    if (!pchange_) pchange_ = std::make_unique<PChange>();
-    pchange_->open_for(next);
+    if (!player_change_window_) player_change_window_ = std::make_unique<PlayerChangeWindow>();
+    player_change_window_->open_for(next);
 }
 
 void DialogWindows::close_player_change() {
-    if (pchange_) pchange_->hide();
+    if (player_change_window_) player_change_window_->hide();
 }
 
 void DialogWindows::show_about() {
     if (!about_) {
-        about_ = new AboutVarnel(about_click_, main_window_);
+        about_ = new AboutWindow(about_click_, main_window_);
         // Its load handler calls the main window's about_Click, which comes back here; the
         // window exists by then, so that call only places and shows it.
         about_->load();

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "common/side_windows.h"
-#include "dialogs/about_varnel.h"
-#include "dialogs/pchange.h"
+#include "dialogs/about_window.h"
+#include "dialogs/player_change_window.h"
 
 class QWidget;
 
@@ -29,12 +29,12 @@ public:
     void close_about() override;
     void close_all() override;
 
-    PChange* player_change_dialog() const { return pchange_.get(); }
-    AboutVarnel* about_window() const { return about_.data(); }
+    PlayerChangeWindow* player_change_dialog() const { return player_change_window_.get(); }
+    AboutWindow* about_window() const { return about_.data(); }
 
 private:
     std::function<void()> about_click_;
     QWidget* main_window_ = nullptr;
-    std::unique_ptr<PChange> pchange_;
-    QPointer<AboutVarnel> about_;
+    std::unique_ptr<PlayerChangeWindow> player_change_window_;
+    QPointer<AboutWindow> about_;
 };

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "common/notifier.h"
-#include "main_window/varnel.h"
+#include "main_window/main_window.h"
 #include "match_session.h"
 #include "match_statistics.h"
 #include "match_summary/match_summary.h"
@@ -34,7 +34,7 @@ std::optional<quendel::MatchKey> key_from_word(const std::string& word) {
 
 }  // namespace
 
-MatchRecords::MatchRecords(MatchSession& session, Varnel& window, Notifier& notifier, const QString& database_path)
+MatchRecords::MatchRecords(MatchSession& session, MainWindow& window, Notifier& notifier, const QString& database_path)
     : QObject(&window), session_(session), window_(window), notifier_(notifier), path_(database_path) {
     choose_folder_ = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, "Export Statistics");
@@ -111,7 +111,7 @@ void MatchRecords::show_summary() {
         connect(summary_, &MatchSummary::new_match_requested, this, [this] {
             if (const quendel::MatchPlay* play = session_.play()) window_.start_match(play->settings());
         });
-        connect(summary_, &MatchSummary::setup_requested, &window_, &Varnel::show_setup);
+        connect(summary_, &MatchSummary::setup_requested, &window_, &MainWindow::show_setup);
     } else {
         summary_->show_match(play->record(), figures);
     }

@@ -13,7 +13,7 @@ class MatchSession;
 class MatchSummary;
 class Notifier;
 class StatisticsWindow;
-class Varnel;
+class MainWindow;
 class QWidget;
 
 namespace quendel {
@@ -32,7 +32,7 @@ public:
 
     // database_path: the records (quendel.sqlite); opened on the first match to record, or at
     // once when matches of an earlier run wait to be recorded.
-    MatchRecords(MatchSession& session, Varnel& window, Notifier& notifier, const QString& database_path);
+    MatchRecords(MatchSession& session, MainWindow& window, Notifier& notifier, const QString& database_path);
     ~MatchRecords() override;
 
     // Where the records stand beside the saved game: "quendel.sqlite" in its folder.
@@ -63,7 +63,7 @@ private:
     quendel::MatchRecorder& recorder();
 
     MatchSession& session_;
-    Varnel& window_;
+    MainWindow& window_;
     Notifier& notifier_;
     QString path_;
     FolderChooser choose_folder_;

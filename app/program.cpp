@@ -45,7 +45,7 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     // The match settings are remembered between runs; the dialog stores them on OK only.
     window_.set_match_settings(match_settings_.load());
     computer_.set_pace(match_settings_.load_computer_pace());
-    QObject::connect(&window_, &Varnel::match_settings_requested, &window_, [this] {
+    QObject::connect(&window_, &MainWindow::match_settings_requested, &window_, [this] {
         if (const auto settings = edit_match_settings(&window_, match_settings_)) {
             window_.set_match_settings(*settings);
             computer_.set_pace(match_settings_.load_computer_pace());
@@ -54,7 +54,7 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     // The computer waits, as a player would, while the players pull their darts, while a
     // dialog is open and while the next game is being chosen.
     computer_.set_held([this] {
-        return window_.timer3()->isActive() || QApplication::activeModalWidget() != nullptr ||
+        return window_.close_player_change_timer()->isActive() || QApplication::activeModalWidget() != nullptr ||
                window_.choosing_next_game();
     });
 }

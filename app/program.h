@@ -9,7 +9,7 @@
 #include "dialog_windows.h"
 #include "espeak_speaker.h"
 #include "main_window/saved_game_file.h"
-#include "main_window/varnel.h"
+#include "main_window/main_window.h"
 #include "match_settings_store.h"
 #include "match_records.h"
 #include "match_session.h"
@@ -27,7 +27,7 @@ public:
     // and the scoreboard window again if it was open when the program last ended.
     void start();
 
-    Varnel& window() { return window_; }
+    MainWindow& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
     MatchSession& session() { return session_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
@@ -40,7 +40,7 @@ private:
     MatchSettingsStore match_settings_;
     DialogWindows dialogs_;  // outlives the main window, which drives it
     MatchSession session_;   // the match at the board, shown by the windows below
-    Varnel window_;
+    MainWindow window_;
     ComputerOpponent computer_;  // throws for the teams the computer plays
     ScoreboardWindowKeeper scoreboard_;
     MatchRecords* records_;  // a child of the main window

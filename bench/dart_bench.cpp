@@ -31,13 +31,13 @@
 namespace {
 
 struct Bench {
-    Varnel& window;
+    MainWindow& window;
     std::mt19937 rng{20261211};
     std::vector<QWidget*> targets;
     std::vector<QWidget*> boxes;
     QWidget* scoreboard_window = nullptr;  // painted with the boxes once it is open
 
-    explicit Bench(Varnel& w) : window(w) {
+    explicit Bench(MainWindow& w) : window(w) {
         for (const auto& number : kNumberTargets) {
             for (int index = 0; index < 3; ++index) targets.push_back(child(target_object_name(number.number, index)));
         }
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     notifier.answer = false;
     QTemporaryDir data_folder;  // the game is saved after every dart, as in play
     Program program(notifier, data_folder.filePath("saved-game.txt"));
-    Varnel& window = program.window();
+    MainWindow& window = program.window();
     program.start();
     QCoreApplication::processEvents();
     Bench bench(window);

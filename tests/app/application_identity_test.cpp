@@ -13,7 +13,7 @@
 
 #include "application_identity.h"
 #include "artwork.h"
-#include "main_window/varnel.h"
+#include "main_window/main_window.h"
 #include "program.h"
 #include "quendel_identity.h"
 #include "quiet_notifier.h"
@@ -61,7 +61,7 @@ protected:
     QImage settled_main_window_icon() {
         QuietNotifier notifier;
         Program program(notifier);
-        Varnel& window = program.window();
+        MainWindow& window = program.window();
         const qint64 first_icon = window.windowIcon().cacheKey();
         EXPECT_EQ(image_of(window.windowIcon()), image_of(program_icon()));
         program.start();

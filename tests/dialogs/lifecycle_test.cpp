@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/about_varnel.h"
+#include "dialogs/about_window.h"
 #include "common/notifier.h"
-#include "dialogs/pchange.h"
-#include "main_window/varnel.h"
+#include "dialogs/player_change_window.h"
+#include "main_window/main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(Lifecycle, TheThirdDartAnnouncesTheNextTeamWithOneBeepAndTheDialogClosesI
     EXPECT_EQ(notifier.beeps, 1);
 
     // Past the last team the turn comes back to team 1; the same window serves again.
-    PChange* dialog = dialogs().player_change_dialog();
+    PlayerChangeWindow* dialog = dialogs().player_change_dialog();
     click("play_chg");
     click("play_chg");
     ASSERT_TRUE(wait_for_dialog(true));
@@ -80,11 +80,11 @@ TEST_F(Lifecycle, AChangeWhileTheDialogIsOpenRenamesTheTeamAndBeepsAgain) {
     ASSERT_EQ(dialog_text(), "Team #2 is next");
 
     click("play_chg");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->timer2()->isActive(); }, kPatienceMs)) << "the opening tick";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->open_player_change_timer()->isActive(); }, kPatienceMs)) << "the opening tick";
     EXPECT_TRUE(dialog_shown());
     EXPECT_EQ(dialog_text(), "Team #3 is next");
     EXPECT_EQ(notifier.beeps, 2);
-    EXPECT_TRUE(window->timer3()->isActive()) << "the closing tick is still to come";
+    EXPECT_TRUE(window->close_player_change_timer()->isActive()) << "the closing tick is still to come";
     ASSERT_TRUE(wait_for_dialog(false));
     EXPECT_EQ(notifier.beeps, 2);
 }
@@ -102,7 +102,7 @@ TEST_F(Lifecycle, AfterAWinNoChangeOfTurnOpensTheDialog) {
     three_darts("twenty_2");  // 121 left
     click("play_chg");        // team 2 passes
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !window->timer2()->isActive() && !window->timer3()->isActive(); }, kPatienceMs));
+        [this] { return !window->open_player_change_timer()->isActive() && !window->close_player_change_timer()->isActive(); }, kPatienceMs));
     ASSERT_FALSE(dialog_shown());
     const int beeps_before_win = notifier.beeps;
 
@@ -114,7 +114,7 @@ TEST_F(Lifecycle, AfterAWinNoChangeOfTurnOpensTheDialog) {
 
     key(Qt::Key_F8);
     click("play_chg");
-    EXPECT_FALSE(window->timer2()->isActive()) << "no opening tick to come";
+    EXPECT_FALSE(window->open_player_change_timer()->isActive()) << "no opening tick to come";
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialog_shown());
     EXPECT_EQ(notifier.beeps, beeps_before_win);
@@ -133,13 +133,13 @@ TEST_F(Lifecycle, OkDestroysTheAboutWindowAndTheMenuBuildsAFreshOne) {
 
     activate();
     key(Qt::Key_A, Qt::ControlModifier);
-    AboutVarnel* fresh = dialogs().about_window();
+    AboutWindow* fresh = dialogs().about_window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(fresh->pos(), QPoint(57, 124));
     EXPECT_EQ(fresh->findChild<QLabel*>("Label1")->text(), "Varnel");
     int about_windows = 0;
-    for (QWidget* top : QApplication::topLevelWidgets()) about_windows += qobject_cast<AboutVarnel*>(top) ? 1 : 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) about_windows += qobject_cast<AboutWindow*>(top) ? 1 : 0;
     EXPECT_EQ(about_windows, 1);
 }
 

@@ -144,7 +144,7 @@ TEST_F(BoardClickTest, InCricketTheNumbersOutOfPlayAndTheNumberRingAreAMiss) {
     EXPECT_EQ(state().cur_team, 2);
     EXPECT_EQ(state().dart_no, 0);
     EXPECT_EQ(printed_text(box("dart_num")), "Dart #  0 ");
-    EXPECT_TRUE(window->timer2()->isActive());
+    EXPECT_TRUE(window->open_player_change_timer()->isActive());
 }
 
 TEST_F(BoardClickTest, NoDartBeforeAGameAfterAWinOffTheBoardOrThroughAControl) {

@@ -128,7 +128,7 @@ TEST_F(WindowTest, ConfirmingTheQuitQuestionClosesTheWindowAndItsCompanions) {
 }
 
 TEST_F(WindowTest, AboutOpensOneWindowAndAFreshOneAfterClosing) {
-    AboutVarnel* first = dialogs().about_window();
+    AboutWindow* first = dialogs().about_window();
     ASSERT_NE(first, nullptr);
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dialogs().about_window(), first);

@@ -136,8 +136,8 @@ TEST_F(WindowTest, StatusBoxesFollowDartsTurnsAndRounds) {
     hit(19, 0);
     hit(19, 0);
     EXPECT_EQ(status(), (Lines{"Round  2 ", "Team #  1 ", "Dart #  0 "}));
-    EXPECT_TRUE(window->timer2()->isActive());
-    EXPECT_TRUE(window->timer3()->isActive());
+    EXPECT_TRUE(window->open_player_change_timer()->isActive());
+    EXPECT_TRUE(window->close_player_change_timer()->isActive());
 }
 
 TEST_F(WindowTest, AWinningThirdDartLeavesTheDartCountAtThree) {
@@ -164,7 +164,7 @@ TEST_F(WindowTest, TheChangeOfTurnOpensAndClosesThePlayerChangeDialog) {
     start("cricket_choice", 3);
     click("play_chg");
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().player_change_dialog() != nullptr; }, 5000));
-    PChange* dialog = dialogs().player_change_dialog();
+    PlayerChangeWindow* dialog = dialogs().player_change_dialog();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->next_team_label()->text(), "Team #2 is next");
     EXPECT_EQ(notifier.beeps, 1);

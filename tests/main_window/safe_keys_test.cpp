@@ -11,8 +11,8 @@ protected:
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     bool dialog_shown() const { return dialogs().player_change_dialog() && dialogs().player_change_dialog()->isVisible(); }
     void open_dialog_now() {
-        window->timer2()->stop();
-        QMetaObject::invokeMethod(window->timer2(), "timeout");
+        window->open_player_change_timer()->stop();
+        QMetaObject::invokeMethod(window->open_player_change_timer(), "timeout");
     }
 };
 
@@ -188,14 +188,14 @@ TEST_F(SafeKeys, UndoClosesTheAnnouncementOfTheTurnItTakesBack) {
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(dialog_shown()) << "team 1 is throwing its third dart again";
-    EXPECT_FALSE(window->timer2()->isActive());
-    EXPECT_FALSE(window->timer3()->isActive());
+    EXPECT_FALSE(window->open_player_change_timer()->isActive());
+    EXPECT_FALSE(window->close_player_change_timer()->isActive());
     EXPECT_EQ(state().cur_team, 1);
     EXPECT_EQ(state().dart_no, 2);
 
     // Redo replays the change of turn, announcement and all.
     key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_TRUE(window->timer2()->isActive());
+    EXPECT_TRUE(window->open_player_change_timer()->isActive());
     open_dialog_now();
     EXPECT_TRUE(dialog_shown());
     EXPECT_EQ(dialogs().player_change_dialog()->next_team_label()->text(), "Team #2 is next");
@@ -212,7 +212,7 @@ TEST_F(SafeKeys, ThePlayerChangeWindowTakesNoInput) {
     start("three_0_1", 2);
     key(Qt::Key_F8);
     open_dialog_now();
-    PChange* dialog = dialogs().player_change_dialog();
+    PlayerChangeWindow* dialog = dialogs().player_change_dialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/about_varnel.h"
+#include "dialogs/about_window.h"
 #include "main_window/print_box.h"
 #include "scoreboard.h"
 #include "window_fixture.h"
@@ -110,7 +110,7 @@ private:
     }
 
     std::string about_action() {
-        AboutVarnel* about = dialogs_.about_window();
+        AboutWindow* about = dialogs_.about_window();
         if (!about) return "no About window";
         if (pick(2)) {
             QTest::mouseClick(about->findChild<QPushButton*>("About_OK"), Qt::LeftButton);
@@ -142,7 +142,7 @@ private:
     }
 
     std::string tick_timers() {
-        for (QTimer* timer : {window_.timer2(), window_.timer3()}) {
+        for (QTimer* timer : {window_.open_player_change_timer(), window_.close_player_change_timer()}) {
             if (timer->isActive() && pick(2)) {
                 timer->stop();
                 QMetaObject::invokeMethod(timer, "timeout");
@@ -151,7 +151,7 @@ private:
         return "timer ticks";
     }
 
-    Varnel& window_;
+    MainWindow& window_;
     DialogWindows& dialogs_;
     std::mt19937 rng_;
     std::vector<QWidget*> targets_;
@@ -193,7 +193,7 @@ void expect_invariants(const MatchState& s) {
 }
 
 // The boxes show the state; after a win the dart box keeps the winning dart's number.
-void expect_printed_state(Varnel& window, const MatchState& s) {
+void expect_printed_state(MainWindow& window, const MatchState& s) {
     if (s.game_on == 0) return;
     const quendel::Scoreboard expected = quendel::render_scoreboard(s);
     auto printed = [&](const char* name) { return window.findChild<PrintBox*>(name)->printed(); };
@@ -214,7 +214,7 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     notifier.answer = false;  // the quit question is always cancelled
     QTemporaryDir data_folder;
     Program program(notifier, data_folder.filePath("saved-game.txt"));
-    Varnel& window = program.window();
+    MainWindow& window = program.window();
     program.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));  // 5 s, the default, is short on a busy machine
     Monkey monkey(program, seed);

@@ -17,10 +17,10 @@
 #include <QLineEdit>
 
 #include "common/units.h"
-#include "dialogs/pchange.h"
+#include "dialogs/player_change_window.h"
 #include "main_window/layout.h"
 #include "main_window/print_box.h"
-#include "main_window/varnel.h"
+#include "main_window/main_window.h"
 #include "league_settings.h"
 #include "program.h"
 #include "quiet_notifier.h"
@@ -153,5 +153,5 @@ public:
     QTemporaryDir data_folder;
     QuietNotifier notifier;
     std::unique_ptr<Program> program;
-    Varnel* window = nullptr;
+    MainWindow* window = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "dialogs/pchange.h"
+#include "dialogs/player_change_window.h"
 #include "label_fit.h"
 
 namespace {
@@ -19,8 +19,8 @@ QLabel* label(const QWidget& window, const char* name) {
 
 }  // namespace
 
-TEST(PChange, IsAFramelessToolWindowThatNeverTakesTheFocus) {
-    PChange dialog;
+TEST(PlayerChangeWindow, IsAFramelessToolWindowThatNeverTakesTheFocus) {
+    PlayerChangeWindow dialog;
     EXPECT_EQ(dialog.windowTitle(), "Player Change");
     EXPECT_EQ(dialog.windowType(), Qt::Tool);
     const Qt::WindowFlags flags = dialog.windowFlags();
@@ -35,8 +35,8 @@ TEST(PChange, IsAFramelessToolWindowThatNeverTakesTheFocus) {
     EXPECT_TRUE(label(dialog, "lblplay_no")->text().isEmpty()) << "empty until first opened";
 }
 
-TEST(PChange, OpensAtItsOwnPlaceWithTheNextTeam) {
-    PChange dialog;
+TEST(PlayerChangeWindow, OpensAtItsOwnPlaceWithTheNextTeam) {
+    PlayerChangeWindow dialog;
     dialog.open_for_team(2);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.geometry(), kPChangeRect);
@@ -50,8 +50,8 @@ TEST(PChange, OpensAtItsOwnPlaceWithTheNextTeam) {
     EXPECT_EQ(dialog.next_team_label()->text(), "Team #0 is next");
 }
 
-TEST(PChange, ControlsStandAtTheirPlacesWithTheirLook) {
-    PChange dialog;
+TEST(PlayerChangeWindow, ControlsStandAtTheirPlacesWithTheirLook) {
+    PlayerChangeWindow dialog;
     dialog.open_for_team(4);
     struct Control {
         const char* name;

@@ -27,13 +27,13 @@ class SideWindows;
 // The main window: the board with its hit targets, the setup panels, the printed scoreboard
 // and the menus. The match is the session's; this window sends it the players' actions and,
 // as its presenter, shows each one (the screen the rules speak to).
-class Varnel : public QMainWindow, public quendel::Screen {
+class MainWindow : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
     // session: the match at the board; saved_game_path: the file the game in progress is kept in.
-    Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
+    MainWindow(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
            QWidget* parent = nullptr);
-    ~Varnel() override;
+    ~MainWindow() override;
 
     // The load handler, run once before the window is first shown: the About window as a
     // splash, then the setup panels.
@@ -71,8 +71,8 @@ public:
     const MatchSession& session() const { return session_; }
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
-    QTimer* timer2() { return &timer2_; }
-    QTimer* timer3() { return &timer3_; }
+    QTimer* open_player_change_timer() { return &open_player_change_timer_; }
+    QTimer* close_player_change_timer() { return &close_player_change_timer_; }
 
     // quendel::Screen
     void show_message(const std::string& text) override;
@@ -123,6 +123,6 @@ private:
     EntryStrip* strip_ = nullptr;
     QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
-    QTimer timer2_;
-    QTimer timer3_;
+    QTimer open_player_change_timer_;
+    QTimer close_player_change_timer_;
 };

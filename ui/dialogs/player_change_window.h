@@ -8,10 +8,10 @@ class QLabel;
 // Created at its first use and afterwards only hidden and shown. It takes no input at all, no
 // keyboard focus and no click, so darts can be entered in the main window while it is on view;
 // on X11 it bypasses the window manager, whose frame would take the clicks.
-class PChange : public QWidget {
+class PlayerChangeWindow : public QWidget {
     Q_OBJECT
 public:
-    PChange();
+    PlayerChangeWindow();
 
     // Places the window at its fixed screen rectangle, shows it without activating it and
     // sets the label to "Team #<team> is next".

@@ -1,4 +1,4 @@
-#include "main_window/varnel.h"
+#include "main_window/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ void set_up_timer(QTimer& timer, const char* name, int interval_ms) {
 
 }  // namespace
 
-Varnel::Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
+MainWindow::MainWindow(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
                QWidget* parent)
     : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), session_(session) {
     setObjectName("Varnel");
@@ -48,8 +48,8 @@ Varnel::Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_wind
     setFont(ui_font(Face::MsSansSerif, 8.25));
     create_controls();
     menus_ = create_menus(this);
-    set_up_timer(timer2_, "Timer2", kPlayerChangeOpenMs);
-    set_up_timer(timer3_, "Timer3", kPlayerChangeCloseMs);
+    set_up_timer(open_player_change_timer_, "Timer2", kPlayerChangeOpenMs);
+    set_up_timer(close_player_change_timer_, "Timer3", kPlayerChangeCloseMs);
     keeper_ = new GameKeeper(session_, SavedGameFile(saved_game_path), notifier_, this);
     // The session has worked each action out before it comes here: the cues are played at once.
     session_.set_presenter([this](const quendel::Outcome& outcome) { quendel::present(outcome, *this); });
@@ -58,13 +58,13 @@ Varnel::Varnel(MatchSession& session, Notifier& notifier, SideWindows& side_wind
     place_on_screen();
 }
 
-Varnel::~Varnel() {
+MainWindow::~MainWindow() {
     session_.set_presenter(nullptr);
-    timer2_.stop();
-    timer3_.stop();
+    open_player_change_timer_.stop();
+    close_player_change_timer_.stop();
 }
 
-void Varnel::create_controls() {
+void MainWindow::create_controls() {
     client_ = new BoardArea(this);
     setCentralWidget(client_);
 
@@ -107,9 +107,9 @@ void Varnel::create_controls() {
     match_line_ = create_match_line(strip_);
 }
 
-void Varnel::connect_commands() {
-    connect(setup_.continue_button, &QPushButton::clicked, this, &Varnel::continue_click);
-    connect(play_chg_, &QPushButton::clicked, this, &Varnel::change_player);
+void MainWindow::connect_commands() {
+    connect(setup_.continue_button, &QPushButton::clicked, this, &MainWindow::continue_click);
+    connect(play_chg_, &QPushButton::clicked, this, &MainWindow::change_player);
     // While the About window is up, as at start, the keys close it and do nothing else.
     connect(continue_key_, &QAction::triggered, this, [this] {
         if (side_windows_.about_shown()) return side_windows_.close_about();
@@ -119,31 +119,31 @@ void Varnel::connect_commands() {
         if (side_windows_.about_shown()) return side_windows_.close_about();
         if (session_.state().game_on) hide_setup();
     });
-    connect(menus_.new_game, &QAction::triggered, this, &Varnel::new_game_click);
-    connect(menus_.resume, &QAction::triggered, this, &Varnel::resume_game);
-    connect(menus_.match_settings, &QAction::triggered, this, &Varnel::match_settings_requested);
-    connect(setup_.match_settings.button, &QPushButton::clicked, this, &Varnel::match_settings_requested);
+    connect(menus_.new_game, &QAction::triggered, this, &MainWindow::new_game_click);
+    connect(menus_.resume, &QAction::triggered, this, &MainWindow::resume_game);
+    connect(menus_.match_settings, &QAction::triggered, this, &MainWindow::match_settings_requested);
+    connect(setup_.match_settings.button, &QPushButton::clicked, this, &MainWindow::match_settings_requested);
     // The line says the match Continue would start, whatever option is chosen.
     for (QRadioButton* option : {setup_.cricket_choice, setup_.three_0_1, setup_.five_0_1, setup_.two_play[0],
                                  setup_.two_play[1], setup_.two_play[2]}) {
         connect(option, &QRadioButton::toggled, this, [this] { setup_.match_settings.describe(chosen_settings()); });
     }
-    connect(keeper_, &GameKeeper::can_resume_changed, this, &Varnel::show_resume_offer);
-    connect(&session_, &MatchSession::changed, this, &Varnel::after_action);
-    connect(menus_.player_change, &QAction::triggered, this, &Varnel::change_player);
-    connect(menus_.quit, &QAction::triggered, this, &Varnel::confirmed_quit);
-    connect(menus_.undo, &QAction::triggered, this, &Varnel::undo_click);
-    connect(menus_.redo, &QAction::triggered, this, &Varnel::redo_click);
-    connect(menus_.about, &QAction::triggered, this, &Varnel::about_Click);
-    connect(&timer2_, &QTimer::timeout, this, &Varnel::open_player_change);
-    connect(&timer3_, &QTimer::timeout, this, &Varnel::close_player_change);
+    connect(keeper_, &GameKeeper::can_resume_changed, this, &MainWindow::show_resume_offer);
+    connect(&session_, &MatchSession::changed, this, &MainWindow::after_action);
+    connect(menus_.player_change, &QAction::triggered, this, &MainWindow::change_player);
+    connect(menus_.quit, &QAction::triggered, this, &MainWindow::confirmed_quit);
+    connect(menus_.undo, &QAction::triggered, this, &MainWindow::undo_click);
+    connect(menus_.redo, &QAction::triggered, this, &MainWindow::redo_click);
+    connect(menus_.about, &QAction::triggered, this, &MainWindow::about_Click);
+    connect(&open_player_change_timer_, &QTimer::timeout, this, &MainWindow::open_player_change);
+    connect(&close_player_change_timer_, &QTimer::timeout, this, &MainWindow::close_player_change);
 }
 
 // Opens with the client area at its place on the screen, moved in and shrunk only as far as
 // needed to keep the whole window, title bar included, on a small screen. The window manager's
 // frame is known only some time after the window is on view: until then a title bar of the
 // style's height is assumed, and the window is fitted again once the real frame is there.
-void Varnel::place_on_screen() {
+void MainWindow::place_on_screen() {
     const int menu_height = menuBar()->sizeHint().height();
     const QRect wanted(twips_to_px(layout::kClientLeft), twips_to_px(layout::kClientTop) - menu_height,
                        twips_to_px(layout::kClientWidth), twips_to_px(layout::kClientHeight) + menu_height);
@@ -154,61 +154,61 @@ void Varnel::place_on_screen() {
     setGeometry(fit.geometry);
 }
 
-void Varnel::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_with_frame_) return;
     placed_with_frame_ = true;
     place_again_once_framed(*this, [this] { place_on_screen(); });
 }
 
-void Varnel::load() {
+void MainWindow::load() {
     about_Click();
     new_game_click();
 }
 
-void Varnel::about_Click() { side_windows_.show_about(); }
+void MainWindow::about_Click() { side_windows_.show_about(); }
 
-void Varnel::new_game_click() { show_setup(); }
+void MainWindow::new_game_click() { show_setup(); }
 
 // The game in progress goes on until `continue`: the board is left as it is.
-void Varnel::show_setup() {
+void MainWindow::show_setup() {
     setup_.show();
     continue_key_->setEnabled(true);
     // Escape goes back to a game there is (or closes the About window).
     leave_setup_key_->setEnabled(true);
 }
 
-bool Varnel::choosing_next_game() const { return !setup_.input_val->isHidden(); }
+bool MainWindow::choosing_next_game() const { return !setup_.input_val->isHidden(); }
 
-void Varnel::hide_setup() {
+void MainWindow::hide_setup() {
     setup_.hide();
     continue_key_->setEnabled(false);
     leave_setup_key_->setEnabled(false);
     client_->setFocus();
 }
 
-quendel::MatchSettings Varnel::chosen_settings() const {
+quendel::MatchSettings MainWindow::chosen_settings() const {
     quendel::MatchSettings settings = match_settings_;
     settings.game = setup_.chosen_game_type();
     settings.teams = setup_.chosen_team_count();
     return settings;
 }
 
-void Varnel::set_match_settings(const quendel::MatchSettings& settings) {
+void MainWindow::set_match_settings(const quendel::MatchSettings& settings) {
     match_settings_ = settings;
     setup_.choose(settings.game, settings.teams);
     setup_.match_settings.describe(chosen_settings());
 }
 
-void Varnel::continue_click() { start_match(chosen_settings()); }
+void MainWindow::continue_click() { start_match(chosen_settings()); }
 
-void Varnel::start_match(const quendel::MatchSettings& settings) {
+void MainWindow::start_match(const quendel::MatchSettings& settings) {
     hide_setup();
     keeper_->new_game_started();
     session_.new_match(settings);
 }
 
-void Varnel::resume_game() {
+void MainWindow::resume_game() {
     std::optional<quendel::SavedMatch> saved = keeper_->resume();
     if (!saved) return;
     close_player_change_now();
@@ -217,21 +217,21 @@ void Varnel::resume_game() {
     session_.resume(std::move(saved->match), std::move(saved->key));
 }
 
-void Varnel::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }
+void MainWindow::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }
 
-void Varnel::wait_for_saved_game() { keeper_->flush(); }
+void MainWindow::wait_for_saved_game() { keeper_->flush(); }
 
 // The File menu and the setup panels both offer the saved game while there is one.
-void Varnel::show_resume_offer() {
+void MainWindow::show_resume_offer() {
     const std::optional<quendel::MatchState>& offered = keeper_->offered_game();
     menus_.resume->setEnabled(offered.has_value());
     setup_.offer_resume(offered ? resume_line_text(*offered) : QString());
 }
 
-quendel::SetupChoice Varnel::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
+quendel::SetupChoice MainWindow::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
 
 // Whatever the action was, the game is kept and the Edit menu names the next steps.
-void Varnel::after_action() {
+void MainWindow::after_action() {
     keeper_->save(setup_choice());
     menus_.show_history(session_.next_undo(), session_.next_redo());
     const QString standing = match_line_text(session_.play());
@@ -239,28 +239,28 @@ void Varnel::after_action() {
     match_line_->setVisible(!standing.isEmpty());
 }
 
-bool Varnel::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }
+bool MainWindow::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }
 
-void Varnel::change_player() { session_.change_player(); }
+void MainWindow::change_player() { session_.change_player(); }
 
-void Varnel::confirmed_quit() {
+void MainWindow::confirmed_quit() {
     if (notifier_.confirm(this, "Quit? Are You Sure")) close();
 }
 
 // A step taken back or played again may end a turn or begin one: the announcement of the step
 // before goes away (a replayed change of turn announces itself again).
-void Varnel::undo_click() {
+void MainWindow::undo_click() {
     close_player_change_now();
     if (!session_.undo()) notifier_.beep();
 }
 
-void Varnel::redo_click() {
+void MainWindow::redo_click() {
     close_player_change_now();
     if (!session_.redo()) notifier_.beep();
 }
 
 // An unnamed team is called as it always was: "Team #2 is next".
-void Varnel::open_player_change() {
+void MainWindow::open_player_change() {
     const int team = session_.state().cur_team;
     const std::string name = session_.state().team_name(team);
     const bool unnamed = name.empty() || name == quendel::default_team_name(team);  // none before a game
@@ -268,18 +268,18 @@ void Varnel::open_player_change() {
     notifier_.beep();
 }
 
-void Varnel::close_player_change() { side_windows_.close_player_change(); }
+void MainWindow::close_player_change() { side_windows_.close_player_change(); }
 
-void Varnel::close_player_change_now() {
-    timer2_.stop();
-    timer3_.stop();
+void MainWindow::close_player_change_now() {
+    open_player_change_timer_.stop();
+    close_player_change_timer_.stop();
     close_player_change();
 }
 
 // Closing the main window in any way ends the program, whatever other window is open.
-void Varnel::closeEvent(QCloseEvent* event) {
-    timer2_.stop();
-    timer3_.stop();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    open_player_change_timer_.stop();
+    close_player_change_timer_.stop();
     wait_for_saved_game();
     side_windows_.close_all();
     event->accept();
@@ -289,24 +289,24 @@ void Varnel::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- the screen of the rules
 
 // Darts typed while the message is up wait in the entry line (see EntryStrip).
-void Varnel::show_message(const std::string& text) {
+void MainWindow::show_message(const std::string& text) {
     strip_->hold_for_message(true);
     notifier_.inform(this, QString::fromStdString(text));
     strip_->hold_for_message(false);
 }
 
-void Varnel::start_player_change_timers() {
-    timer2_.start();
-    timer3_.start();
+void MainWindow::start_player_change_timers() {
+    open_player_change_timer_.start();
+    close_player_change_timer_.start();
 }
 
-void Varnel::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
+void MainWindow::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
 
-void Varnel::board_for_game(quendel::GameType game_type) { show_board_for_game(game_type); }
+void MainWindow::board_for_game(quendel::GameType game_type) { show_board_for_game(game_type); }
 
-void Varnel::board_off() { hide_board(); }
+void MainWindow::board_off() { hide_board(); }
 
-void Varnel::show_board_for_game(quendel::GameType game_type) {
+void MainWindow::show_board_for_game(quendel::GameType game_type) {
     const bool cricket = game_type == quendel::GameType::Cricket;
     const bool countdown = quendel::is_countdown_game(game_type);
     if (cricket) {
@@ -328,7 +328,7 @@ void Varnel::show_board_for_game(quendel::GameType game_type) {
     }
 }
 
-void Varnel::hide_board() {
+void MainWindow::hide_board() {
     targets_.bull->hide();
     targets_.dbl_bull->hide();
     for (int index = 0; index < 3; ++index) {

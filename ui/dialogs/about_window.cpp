@@ -1,4 +1,4 @@
-#include "about_varnel.h"
+#include "about_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +24,7 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
 
 }  // namespace
 
-AboutVarnel::AboutVarnel(std::function<void()> about_click, QWidget* main_window)
+AboutWindow::AboutWindow(std::function<void()> about_click, QWidget* main_window)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       about_click_(std::move(about_click)),
@@ -50,21 +50,21 @@ AboutVarnel::AboutVarnel(std::function<void()> about_click, QWidget* main_window
     ok->setObjectName("About_OK");
     ok->setGeometry(twips_rect(3510, 1575, 1110, 540));
     ok->setFont(credit_font);
-    connect(ok, &QPushButton::clicked, this, &AboutVarnel::ok_clicked);
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::ok_clicked);
 }
 
-void AboutVarnel::load() {
+void AboutWindow::load() {
     if (about_click_) about_click_();
 }
 
 // At start the main window is shown right after this one and would cover the splash: once the
 // showing is over, this window steps in front.
-void AboutVarnel::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     QTimer::singleShot(0, this, [this] { raise(); });
 }
 
-void AboutVarnel::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -73,7 +73,7 @@ void AboutVarnel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void AboutVarnel::ok_clicked() {
+void AboutWindow::ok_clicked() {
     if (main_window_) {
         main_window_->show();
         main_window_->raise();

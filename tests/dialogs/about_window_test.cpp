@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/about_varnel.h"
+#include "dialogs/about_window.h"
 #include "label_fit.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Stands in for the main window: owns at most one About window and places it as about_Click does.
 struct AboutHost {
     QWidget main_window;
-    QPointer<AboutVarnel> about;
+    QPointer<AboutWindow> about;
     int placings = 0;
 
     void about_click() {
@@ -23,7 +23,7 @@ struct AboutHost {
         about->show();
     }
     void open() {
-        about = new AboutVarnel([this] { about_click(); }, &main_window);
+        about = new AboutWindow([this] { about_click(); }, &main_window);
         about->load();
     }
 };
@@ -32,10 +32,10 @@ void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Defer
 
 }  // namespace
 
-TEST(AboutVarnel, IsAFixedVarnelWindowWithOnlyTheCloseButton) {
+TEST(AboutWindow, IsAFixedVarnelWindowWithOnlyTheCloseButton) {
     AboutHost host;
     host.open();
-    AboutVarnel& about = *host.about;
+    AboutWindow& about = *host.about;
     EXPECT_EQ(about.windowTitle(), "Varnel");
     EXPECT_TRUE(about.isWindow());
     const Qt::WindowFlags flags = about.windowFlags();
@@ -48,7 +48,7 @@ TEST(AboutVarnel, IsAFixedVarnelWindowWithOnlyTheCloseButton) {
     delete host.about;
 }
 
-TEST(AboutVarnel, LoadAsksTheMainWindowToPlaceAndShowIt) {
+TEST(AboutWindow, LoadAsksTheMainWindowToPlaceAndShowIt) {
     AboutHost host;
     host.open();
     EXPECT_EQ(host.placings, 1);
@@ -58,7 +58,7 @@ TEST(AboutVarnel, LoadAsksTheMainWindowToPlaceAndShowIt) {
     delete host.about;
 }
 
-TEST(AboutVarnel, ControlsShowTheirWholeText) {
+TEST(AboutWindow, ControlsShowTheirWholeText) {
     AboutHost host;
     host.open();
     struct Control {
@@ -97,7 +97,7 @@ TEST(AboutVarnel, ControlsShowTheirWholeText) {
     delete host.about;
 }
 
-TEST(AboutVarnel, OkBringsTheMainWindowForwardAndDestroysTheWindow) {
+TEST(AboutWindow, OkBringsTheMainWindowForwardAndDestroysTheWindow) {
     AboutHost host;
     host.open();
     ASSERT_FALSE(host.main_window.isVisible());
@@ -114,7 +114,7 @@ TEST(AboutVarnel, OkBringsTheMainWindowForwardAndDestroysTheWindow) {
     delete host.about;
 }
 
-TEST(AboutVarnel, TheCloseButtonDestroysItWithoutShowingTheMainWindow) {
+TEST(AboutWindow, TheCloseButtonDestroysItWithoutShowingTheMainWindow) {
     AboutHost host;
     host.open();
     host.about->close();

@@ -1,4 +1,4 @@
-#include "pchange.h"
+#include "player_change_window.h"
 
 #include <QLabel>
 
@@ -19,7 +19,7 @@ QLabel* make_icon_picture(QWidget* parent, const QString& name, const QRect& rec
 
 }  // namespace
 
-PChange::PChange()
+PlayerChangeWindow::PlayerChangeWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint) {
     setObjectName("PChange");
@@ -53,9 +53,9 @@ PChange::PChange()
     lblplay_no_->setLineWidth(1);
 }
 
-void PChange::open_for_team(int team) { open_for(QString("Team #%1").arg(team)); }
+void PlayerChangeWindow::open_for_team(int team) { open_for(QString("Team #%1").arg(team)); }
 
-void PChange::open_for(const QString& next) {
+void PlayerChangeWindow::open_for(const QString& next) {
     // Placed before every opening, so it stands at the same spot wherever the main window is.
     setGeometry(twips_rect(915, 1815, 4620, 2715));
     show();
