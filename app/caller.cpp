@@ -4,24 +4,7 @@
 
 Caller::Caller(MatchSession& session, quendel::Speaker& speaker, QObject* parent)
     : QObject(parent), session_(session), speaker_(speaker) {
-    connect(&session_, &MatchSession::dart_scored, this, [this] { heard_.dart = true; });
-    connect(&session_, &MatchSession::turn_ended, this, [this](int team) { heard_.turn_ended = team; });
-    connect(&session_, &MatchSession::leg_won, this, [this](int team, int set_number, int leg_number) {
-        heard_.leg_winner = team;
-        heard_.set_number = set_number;
-        heard_.leg_number = leg_number;
-    });
-    connect(&session_, &MatchSession::set_won, this, [this] { heard_.won_set = true; });
-    connect(&session_, &MatchSession::match_won, this, [this] { heard_.won_match = true; });
-    // What was said about the step taken back is out of date; the visit is called again once
-    // it is complete again.
-    connect(&session_, &MatchSession::undone, this, [this] {
-        if (on_) speaker_.cancel();
-    });
-    connect(&session_, &MatchSession::match_started, this, [this] {
-        if (on_) speaker_.cancel();
-    });
-    connect(&session_, &MatchSession::changed, this, &Caller::speak_after_action);
+    connect(&session_, &MatchSession::acted, this, &Caller::follow);
 }
 
 void Caller::set_on(bool on) {
@@ -42,38 +25,42 @@ void Caller::call_score_left() {
     if (!call.empty()) speaker_.say(call);
 }
 
-void Caller::speak_after_action() {
-    const Heard heard = heard_;
+// What is said as the step lands: a completed visit, a game shot. What was said about a step
+// taken back, or about the match before a new one, is out of date and stops; the visit is
+// called again once it is complete again.
+void Caller::follow(const MatchEvent& event) {
+    using Kind = quendel::Fact::Kind;
     const bool visit_was_open = visit_open_;
-    heard_ = {};
     const quendel::MatchPlay* play = session_.play();
     // Whether the team at the board has thrown in its turn, for the next action: the turn in
     // progress is the last visit until its third dart, a bust or a win ends it.
     const quendel::Visit* last = play ? play->last_visit() : nullptr;
     visit_open_ = last && last->darts.size() < 3 && !last->bust && !last->won_leg;
     if (!on_ || !play) return;
+    if (event.kind != MatchEvent::Kind::Played) return speaker_.cancel();
 
     std::vector<std::string> calls;
-    if (heard.leg_winner != 0) {
-        calls = calls_for_leg_won(*play, heard);
-    } else if (heard.turn_ended != 0) {
-        calls = calls_for_turn_ended(*play, heard.turn_ended, heard.dart || visit_was_open);
+    if (const quendel::Fact* won = event.first(Kind::LegWon)) {
+        calls = calls_for_leg_won(*play, *won, event.has(Kind::SetWon), event.has(Kind::MatchWon));
+    } else if (const quendel::Fact* ended = event.first(Kind::TurnEnded)) {
+        calls = calls_for_turn_ended(*play, ended->team, event.has(Kind::DartScored) || visit_was_open);
     }
     if (!calls.empty()) speaker_.say_all(calls);
 }
 
-std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& play, const Heard& heard) const {
+std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& play, const quendel::Fact& won,
+                                                  bool won_set, bool won_match) const {
     const std::vector<quendel::LegRecord>& legs = play.record().legs;
     for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg) {
-        if (leg->set_number != heard.set_number || leg->leg_number != heard.leg_number) continue;
+        if (leg->set_number != won.set_number || leg->leg_number != won.leg_number) continue;
         if (leg->visits.empty()) return {};
         quendel::CompletedVisit completed;
         completed.game = play.settings().game;
         completed.out = play.settings().out;
         completed.visit = leg->visits.back();
-        completed.name = play.leg().team_name(heard.leg_winner);
-        completed.leg = {heard.leg_number, heard.set_number, play.settings().sets_to_win_match > 1, heard.won_set,
-                         heard.won_match};
+        completed.name = play.leg().team_name(won.team);
+        completed.leg = {won.leg_number, won.set_number, play.settings().sets_to_win_match > 1, won_set,
+                         won_match};
         return quendel::visit_calls(completed);
     }
     return {};

@@ -26,19 +26,9 @@ public:
     bool game_in_progress() const;
 
 private:
-    // What the action being told has done so far.
-    struct Heard {
-        bool dart = false;        // a dart was thrown
-        int turn_ended = 0;       // the team whose turn passed
-        int leg_winner = 0;
-        int set_number = 0;
-        int leg_number = 0;
-        bool won_set = false;
-        bool won_match = false;
-    };
-
-    void speak_after_action();
-    std::vector<std::string> calls_for_leg_won(const quendel::MatchPlay& play, const Heard& heard) const;
+    void follow(const MatchEvent& event);
+    std::vector<std::string> calls_for_leg_won(const quendel::MatchPlay& play, const quendel::Fact& won, bool won_set,
+                                               bool won_match) const;
     // visit_thrown: the team threw in the turn that passed (else it passed by Player Change).
     std::vector<std::string> calls_for_turn_ended(const quendel::MatchPlay& play, int team, bool visit_thrown) const;
     // The team at the board and its score, as a caller names it.
@@ -47,6 +37,5 @@ private:
     MatchSession& session_;
     quendel::Speaker& speaker_;
     bool on_ = false;
-    Heard heard_;
     bool visit_open_ = false;  // the team at the board had thrown in its turn before this action
 };

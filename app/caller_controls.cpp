@@ -83,7 +83,7 @@ CallerControls::CallerControls(QMainWindow* window, MatchSession& session, Calle
         show_score_left();
     });
     connect(score_left_, &QAction::triggered, &caller_object_, &Caller::call_score_left);
-    connect(&session_, &MatchSession::changed, this, &CallerControls::show_score_left);
+    connect(&session_, &MatchSession::acted, this, &CallerControls::show_score_left);
 
     // The speaker tells from its own thread; the menu changes on the window's.
     relay_->controls = this;

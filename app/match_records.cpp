@@ -39,18 +39,7 @@ MatchRecords::MatchRecords(MatchSession& session, MainWindow& window, Notifier& 
     choose_folder_ = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, "Export Statistics");
     };
-    connect(&session_, &MatchSession::match_started, this, &MatchRecords::match_started);
-    connect(&session_, &MatchSession::leg_won, this, [this] { leg_ended_ = true; });
-    connect(&session_, &MatchSession::match_won, this, [this] { match_ended_ = true; });
-    // After the whole action has been told: the leg (and the match) is recorded as it stands,
-    // and the summary follows the win message, which has been closed by now.
-    connect(&session_, &MatchSession::changed, this, [this] {
-        const bool leg = leg_ended_ || match_ended_;
-        const bool match = match_ended_;
-        leg_ended_ = match_ended_ = false;
-        if (leg) record_now();
-        if (match) show_summary();
-    });
+    connect(&session_, &MatchSession::acted, this, &MatchRecords::follow);
     // Matches an earlier run could not record are taken in now, not at the next leg.
     if (quendel::MatchRecorder::has_waiting_matches(path_)) recorder();
 }
@@ -68,10 +57,17 @@ bool MatchRecords::has_summary(const quendel::MatchSettings& settings) {
     return !(settings == quick);
 }
 
+// A won leg is recorded as the winning dart lands, the match with it; the summary of a won
+// match follows the win's message, once that has been closed.
+void MatchRecords::follow(const MatchEvent& event) {
+    if (event.kind == MatchEvent::Kind::Started || event.kind == MatchEvent::Kind::Resumed) match_started();
+    if (event.has(quendel::Fact::Kind::LegWon)) record_now();
+    if (event.has(quendel::Fact::Kind::MatchWon)) window_.after_messages([this] { show_summary(); });
+}
+
 // A new match gets its key; a resumed one keeps the key of its saved game (one saved before
 // the records were kept gets a new one).
 void MatchRecords::match_started() {
-    leg_ended_ = match_ended_ = false;
     if (const auto kept = key_from_word(session_.match_key())) {
         key_ = *kept;
         return;

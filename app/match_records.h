@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "match_event.h"
 #include "records/match_key.h"
 
 class MatchSession;
@@ -57,6 +58,7 @@ public:
     const QString& database_path() const { return path_; }
 
 private:
+    void follow(const MatchEvent& event);
     void match_started();
     void record_now();
     void show_summary();
@@ -68,8 +70,6 @@ private:
     QString path_;
     FolderChooser choose_folder_;
     quendel::MatchKey key_;
-    bool leg_ended_ = false;   // a leg was won by the action in progress
-    bool match_ended_ = false;  // and the match
     std::unique_ptr<quendel::MatchRecorder> recorder_;
     MatchSummary* summary_ = nullptr;        // child window of the main window
     StatisticsWindow* statistics_ = nullptr;  // child window of the main window

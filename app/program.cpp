@@ -8,7 +8,9 @@
 #include "main_window/entry_strip.h"
 
 Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Speaker* speaker)
-    : window_(session_, notifier, dialogs_, saved_game_path),
+    : saved_game_(SavedGameFile(saved_game_path),
+                  {[this] { return session_.play(); }, [this] { return session_.match_key(); }}),
+      window_(session_, saved_game_, notifier, dialogs_),
       computer_(session_),
       scoreboard_(session_),
       records_(new MatchRecords(session_, window_, notifier, MatchRecords::database_beside(saved_game_path))),
@@ -17,6 +19,13 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
                                                                       quendel::SpeakerStart::later)),
       caller_(session_, speaker ? *speaker : *own_speaker_),
       caller_controls_(std::make_unique<CallerControls>(&window_, session_, caller_, speaker ? *speaker : *own_speaker_)) {
+    // Every step is kept as it lands, before the window shows anything of it.
+    QObject::connect(&session_, &MatchSession::acted, &saved_game_, [this](const MatchEvent& event) {
+        if (event.kind == MatchEvent::Kind::Started || event.kind == MatchEvent::Kind::Resumed) {
+            saved_game_.match_started();
+        }
+        saved_game_.save();
+    });
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
     // The icon theme takes milliseconds to read, and the voice its libraries and data: neither
     // is needed for the first frame. The window's drawn icon stands in until then.

@@ -8,7 +8,8 @@
 #include "computer_opponent.h"
 #include "dialog_windows.h"
 #include "espeak_speaker.h"
-#include "main_window/saved_game_file.h"
+#include "saved_game/saved_game_file.h"
+#include "saved_game/saved_game_keeper.h"
 #include "main_window/main_window.h"
 #include "match_settings_store.h"
 #include "match_records.h"
@@ -30,6 +31,7 @@ public:
     MainWindow& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
     MatchSession& session() { return session_; }
+    SavedGameKeeper& saved_game() { return saved_game_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
     MatchRecords& records() { return *records_; }
     ComputerOpponent& computer() { return computer_; }
@@ -40,6 +42,7 @@ private:
     MatchSettingsStore match_settings_;
     DialogWindows dialogs_;  // outlives the main window, which drives it
     MatchSession session_;   // the match at the board, shown by the windows below
+    SavedGameKeeper saved_game_;  // follows the session
     MainWindow window_;
     ComputerOpponent computer_;  // throws for the teams the computer plays
     ScoreboardWindowKeeper scoreboard_;

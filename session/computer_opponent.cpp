@@ -9,8 +9,8 @@ ComputerOpponent::ComputerOpponent(MatchSession& session, QObject* parent) : QOb
     timer_.setSingleShot(true);
     timer_.setInterval(quendel::kDefaultComputerPaceMs);
     connect(&timer_, &QTimer::timeout, this, &ComputerOpponent::throw_next);
-    // Every action, undo and redo included, ends with `changed`: the pace counts from there.
-    connect(&session_, &MatchSession::changed, this, &ComputerOpponent::follow_match);
+    // The pace counts from the end of every step, undo and redo included.
+    connect(&session_, &MatchSession::acted, this, &ComputerOpponent::follow_match);
 }
 
 void ComputerOpponent::set_pace(int ms) {
@@ -27,6 +27,6 @@ void ComputerOpponent::follow_match() {
 
 void ComputerOpponent::throw_next() {
     if (held_ && held_()) return timer_.start();
-    // Refused only while an action is being shown; its `changed` starts the pace again.
+    // Refused when the turn has passed meanwhile (an undo of the players, say).
     session_.throw_computer_dart();
 }

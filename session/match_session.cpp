@@ -25,29 +25,32 @@ void MatchSession::set_presenter(Presenter presenter) { presenter_ = std::move(p
 const quendel::MatchState& MatchSession::state() const { return play_ ? play_->leg() : kNoGame; }
 
 bool MatchSession::offers(const quendel::Dart& dart) const {
-    return !presenting_ && play_ && !computer_to_throw() && play_->offers(dart);
+    return play_ && !computer_to_throw() && play_->offers(dart);
 }
 
 bool MatchSession::computer_to_throw() const { return play_ && quendel::computer_to_throw(*play_); }
 
 bool MatchSession::throw_dart(const quendel::Dart& dart) {
     if (!offers(dart)) return false;
-    return take(play_->throw_dart(dart));
+    const quendel::MatchState before = play_->leg();
+    return take(play_->throw_dart(dart), before);
 }
 
 bool MatchSession::throw_computer_dart() {
-    if (presenting_ || !play_) return false;
+    if (!play_) return false;
     const std::optional<quendel::ComputerThrow> thrown = quendel::computer_throw(*play_);
     if (!thrown) return false;
-    return take(play_->throw_dart(thrown->dart));
+    const quendel::MatchState before = play_->leg();
+    return take(play_->throw_dart(thrown->dart), before);
 }
 
 bool MatchSession::change_player() {
-    if (presenting_ || computer_to_throw()) return false;
+    if (computer_to_throw()) return false;
     // Before the first match a change of turn is still announced, to no team ("Team #0 is
     // next"), as it always was; there is nothing to keep.
-    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true));
-    return take(play_->change_player());
+    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true), kNoGame);
+    const quendel::MatchState before = play_->leg();
+    return take(play_->change_player(), before);
 }
 
 // After an undo the team at the board is the one whose action it took back.
@@ -56,86 +59,59 @@ bool MatchSession::computer_acted_last() const {
 }
 
 bool MatchSession::undo() {
-    if (presenting_ || !play_ || !play_->can_undo()) return false;
+    if (!play_ || !play_->can_undo()) return false;
     while (undo_one() && computer_acted_last()) {
     }
     return true;
 }
 
 bool MatchSession::redo() {
-    if (presenting_ || !play_ || !play_->can_redo()) return false;
-    while (take(play_->redo()) && play_->can_redo() && computer_to_throw()) {
+    if (!play_ || !play_->can_redo()) return false;
+    while (true) {
+        const quendel::MatchState before = play_->leg();
+        if (!take(play_->redo(), before) || !play_->can_redo() || !computer_to_throw()) break;
     }
     return true;
 }
 
 bool MatchSession::undo_one() {
+    const quendel::MatchState before = play_->leg();
     std::optional<quendel::Outcome> outcome = play_->undo();
     if (!outcome) return false;
-    emit settled();
-    present(*outcome);
-    emit undone();
-    emit changed();
+    tell_and_show(MatchEvent::Kind::Undone, *outcome, before);
     return true;
 }
 
 void MatchSession::new_match(const quendel::MatchSettings& settings) {
-    if (presenting_) return;
     quendel::MatchSettings seeded = settings;
     if (seeded.has_computer() && seeded.computer_seed == 0) seeded.computer_seed = seed_source_();
     play_.emplace(seeded);
     key_.clear();
-    emit settled();
-    const quendel::Outcome opening = play_->opening();
-    present(opening);
-    emit match_started();
-    tell(opening);
-    emit changed();
+    tell_and_show(MatchEvent::Kind::Started, play_->opening(), kNoGame);
 }
 
 void MatchSession::resume(quendel::MatchPlay play, std::string key) {
-    if (presenting_) return;
     play_.emplace(std::move(play));
     key_ = std::move(key);
-    emit settled();
     // The board for its game, then the scoreboard as it stands: nothing happens on the way.
     quendel::Outcome shown;
     shown.state = play_->leg();
     shown.cues.push_back({quendel::Cue::Kind::BoardForGame, -1, {}, shown.state});
     shown.cues.push_back({quendel::Cue::Kind::Print, -1, {}, shown.state});
-    present(shown);
-    emit match_started();
-    emit changed();
+    tell_and_show(MatchEvent::Kind::Resumed, shown, kNoGame);
 }
 
-bool MatchSession::take(std::optional<quendel::Outcome> outcome) {
+bool MatchSession::take(std::optional<quendel::Outcome> outcome, const quendel::MatchState& before) {
     if (!outcome) return false;
-    emit settled();
-    present(*outcome);
-    tell(*outcome);
-    emit changed();
+    tell_and_show(MatchEvent::Kind::Played, *outcome, before);
     return true;
 }
 
-// A message box runs its own event loop: whatever is started from it meanwhile is refused.
-void MatchSession::present(const quendel::Outcome& outcome) {
-    if (!presenter_) return;
-    presenting_ = true;
-    presenter_(outcome);
-    presenting_ = false;
-}
-
-void MatchSession::tell(const quendel::Outcome& outcome) {
-    using Kind = quendel::Fact::Kind;
-    for (const quendel::Fact& fact : outcome.facts) {
-        switch (fact.kind) {
-            case Kind::DartScored: emit dart_scored(fact.team, fact.dart); break;
-            case Kind::Bust: emit bust(fact.team); break;
-            case Kind::TurnEnded: emit turn_ended(fact.team); break;
-            case Kind::LegWon: emit leg_won(fact.team, fact.set_number, fact.leg_number); break;
-            case Kind::SetWon: emit set_won(fact.team, fact.set_number); break;
-            case Kind::MatchWon: emit match_won(fact.team); break;
-            case Kind::LegBegun: emit leg_begun(fact.set_number, fact.leg_number, fact.team); break;
-        }
-    }
+// Everyone who keeps or speaks the match has it before the window shows anything: a message the
+// window puts up comes after the saved game, the records and the caller have the action.
+void MatchSession::tell_and_show(MatchEvent::Kind kind, const quendel::Outcome& outcome,
+                                 const quendel::MatchState& before) {
+    const MatchEvent event{kind, outcome.facts};
+    emit acted(event);
+    if (presenter_) presenter_(event, before, outcome);
 }

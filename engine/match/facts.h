@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,16 @@ struct Outcome {
     MatchState state;
     std::vector<Fact> facts;
     std::vector<Cue> cues;  // empty when the action was worked out out of sight
+    // When the action won a leg: that leg as the action left it (the next one may have begun).
+    std::optional<MatchState> won_leg;
 
-    bool has(Fact::Kind kind) const {
+    const Fact* first(Fact::Kind kind) const {
         for (const Fact& f : facts) {
-            if (f.kind == kind) return true;
+            if (f.kind == kind) return &f;
         }
-        return false;
+        return nullptr;
     }
+    bool has(Fact::Kind kind) const { return first(kind) != nullptr; }
 };
 
 }  // namespace quendel

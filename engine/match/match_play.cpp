@@ -219,6 +219,7 @@ void MatchPlay::note(const Fact& fact, int score_before) {
 
 void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, bool present) {
     const int team = out.facts[won_fact].team;
+    out.won_leg = pos_.leg;
     LegRecord& leg = record_.legs.back();
     leg.winner = team;
     if (by_dart && !leg.visits.empty() && leg.visits.back().team == team) {

@@ -19,70 +19,59 @@ QMessageBox* open_message_box() {
     return nullptr;
 }
 
-// Once the modal box is up, hands it to `inspect`, which must close it. Should no box be found,
-// the test fails and whatever modal window there is gets closed, so nothing waits for a person.
-void when_box_opens(std::function<void(QMessageBox&)> inspect) {
-    QTimer::singleShot(0, [inspect] {
-        if (QMessageBox* box = open_message_box()) {
-            inspect(*box);
-            if (box->isVisible()) {
-                ADD_FAILURE() << "the box was left open";
-                box->reject();
-            }
-        } else {
-            ADD_FAILURE() << "no message box on view";
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        }
-    });
-}
-
 }  // namespace
 
-TEST(DesktopNotifier, InformShowsTheTextWithOnlyOkAndNoIcon) {
+// No box runs a loop of its own: it is up when the call returns, modal to its parent's window,
+// and what follows its OK runs when it closes.
+TEST(DesktopNotifier, InformOpensTheTextWithOnlyOkAndNoIconAndReturnsAtOnce) {
     QWidget parent;
     DesktopNotifier notifier;
-    bool inspected = false;
-    when_box_opens([&](QMessageBox& box) {
-        inspected = true;
-        EXPECT_EQ(box.windowTitle(), "QUENDEL");
-        EXPECT_EQ(box.text(), "Team 2 Wins");
-        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
-        EXPECT_EQ(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        EXPECT_TRUE(box.isModal());
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    notifier.inform(&parent, "Team 2 Wins");
-    EXPECT_TRUE(inspected);
+    int closed = 0;
+    notifier.inform(&parent, "Team 2 Wins", [&] { ++closed; });
+    QMessageBox* box = open_message_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "QUENDEL");
+    EXPECT_EQ(box->text(), "Team 2 Wins");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(closed, 0);
+
+    QPointer<QMessageBox> gone(box);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 10000);  // closed and deleted
 }
 
 TEST(DesktopNotifier, ConfirmOffersOkByDefaultAndCancel) {
     struct Case {
-        Qt::Key key;
-        bool answer;
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        bool ok;
     };
-    for (const Case c : {Case{Qt::Key_Return, true}, Case{Qt::Key_Escape, false}}) {
+    const Case cases[] = {
+        {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"Cancel", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); }, false},
+    };
+    for (const Case& c : cases) {
         QWidget parent;
         DesktopNotifier notifier;
-        bool inspected = false;
-        when_box_opens([&](QMessageBox& box) {
-            inspected = true;
-            EXPECT_EQ(box.windowTitle(), "QUENDEL");
-            EXPECT_EQ(box.text(), "Quit? Are You Sure");
-            EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
-            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
-            QTest::keyClick(&box, c.key);
-        });
-        EXPECT_EQ(notifier.confirm(&parent, "Quit? Are You Sure"), c.answer) << "key " << c.key;
-        EXPECT_TRUE(inspected);
+        bool ok = false;
+        notifier.confirm(&parent, "Quit? Are You Sure", [&] { ok = true; });
+        QMessageBox* box = open_message_box();
+        ASSERT_NE(box, nullptr) << c.how;
+        EXPECT_EQ(box->windowTitle(), "QUENDEL");
+        EXPECT_EQ(box->text(), "Quit? Are You Sure");
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        QPointer<QMessageBox> gone(box);
+        c.answer(*box);
+        EXPECT_EQ(ok, c.ok) << c.how;
+        QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 10000);
     }
-}
-
-TEST(DesktopNotifier, ConfirmIsFalseOnTheCancelButton) {
-    QWidget parent;
-    DesktopNotifier notifier;
-    when_box_opens([](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); });
-    EXPECT_FALSE(notifier.confirm(&parent, "Quit? Are You Sure"));
 }
 
 // A window manager draws "QUENDEL" in the title bar of the box: even the shortest message leaves
@@ -90,18 +79,16 @@ TEST(DesktopNotifier, ConfirmIsFalseOnTheCancelButton) {
 TEST(DesktopNotifier, TheShortestBoxIsWideEnoughForItsCaption) {
     QWidget parent;
     DesktopNotifier notifier;
-    int width = 0;
     QFont title = QApplication::font();
     title.setBold(true);
     title.setPointSizeF(14);
     const int caption = QFontMetrics(title).horizontalAdvance("QUENDEL");
-    when_box_opens([&](QMessageBox& box) {
-        width = box.width();
-        EXPECT_EQ(box.text(), "BUST!!!!");
-        box.accept();
-    });
     notifier.inform(&parent, "BUST!!!!");
-    EXPECT_GE(width, caption + 6 * 24) << "room for the caption and three title buttons on either side";
+    QMessageBox* box = open_message_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "BUST!!!!");
+    EXPECT_GE(box->width(), caption + 6 * 24) << "room for the caption and three title buttons on either side";
+    box->accept();
 }
 
 TEST(DesktopNotifier, NoticeLeavesPlayGoingOnAndGoesOnOk) {

@@ -29,23 +29,20 @@ public:
 
     QString line() const { return control<QLineEdit>("dart_entry")->text(); }
     QString turn() const { return control<QLabel>("turn_darts")->text(); }
-    // Shows the real message box as the program does and, once it is up, hands it to `play`,
-    // which closes it; a box left open is closed, so nothing waits for a person.
-    static void show_real_box(QWidget* parent, const QString& text, std::function<void(QMessageBox&)> play) {
-        QTimer::singleShot(0, [play] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                ADD_FAILURE() << "no message box on view";
-                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-                return;
-            }
-            play(*box);
-            if (box->isVisible()) {
-                ADD_FAILURE() << "the box was left open";
-                box->reject();
-            }
-        });
-        DesktopNotifier().inform(parent, text);
+    // Plays the message box the program has just put up, which `play` closes; a box left open is
+    // closed, so nothing waits for a person.
+    static void play_real_box(std::function<void(QMessageBox&)> play) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box on view";
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            return;
+        }
+        play(*box);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the box was left open";
+            box->reject();
+        }
     }
     std::string last_step() const {
         const auto action = window->session().next_undo();
@@ -250,15 +247,14 @@ TEST_F(TypedEntryTest, ADartTypedWhileTheBustMessageIsUpIsNotLost) {
         start("three_0_1", 2);
         for (const char* keys : {"t20", "t20", "t20", "0", "0", "0", "t20", "t20"}) enter(keys);
         ASSERT_EQ(state().score[1], 1) << "team 1 on 1 with a dart to throw: a treble 20 is a bust";
-        int shown = 0;
-        notifier.while_shown = [&](QWidget* parent, const QString& text) {
-            ++shown;
-            EXPECT_EQ(text, "BUST!!!!");
-            show_real_box(parent, text, [&](QMessageBox& box) { c.in_the_box(*this, box); });
-        };
+        DesktopNotifier desktop;
+        notifier.real_messages = &desktop;
+        const std::size_t messages_before = notifier.messages.size();
         enter("t20");
-        notifier.while_shown = nullptr;
-        EXPECT_EQ(shown, 1);
+        ASSERT_EQ(notifier.messages.size(), messages_before + 1);
+        EXPECT_EQ(notifier.messages.back(), "BUST!!!!");
+        play_real_box([&](QMessageBox& box) { c.in_the_box(*this, box); });
+        notifier.real_messages = nullptr;
         // The line's dart is entered once the whole action is over, from the event queue.
         EXPECT_TRUE(QTest::qWaitFor([&] { return state().score[2] == c.team_2_score && line() == c.line; }, 10000));
         QCoreApplication::processEvents();  // and nothing else is left waiting there

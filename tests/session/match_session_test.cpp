@@ -24,28 +24,35 @@ struct Journal {
             lines.push_back(cues);
             if (while_presenting) std::exchange(while_presenting, nullptr)();
         });
-        QObject::connect(&session, &MatchSession::settled, [this] { lines.push_back("settled"); });
-        QObject::connect(&session, &MatchSession::dart_scored, [this](int team, const ThrownDart& d) {
-            lines.push_back("dart " + std::to_string(team) + " " + d.dart.short_name());
+        QObject::connect(&session, &MatchSession::acted, [this](const MatchEvent& event) {
+            lines.push_back(kind_name(event.kind));
+            for (const Fact& fact : event.facts) lines.push_back(fact_line(fact));
         });
-        QObject::connect(&session, &MatchSession::bust, [this](int team) { lines.push_back("bust " + std::to_string(team)); });
-        QObject::connect(&session, &MatchSession::turn_ended,
-                         [this](int team) { lines.push_back("turn ended " + std::to_string(team)); });
-        QObject::connect(&session, &MatchSession::leg_begun, [this](int set, int leg, int starter) {
-            lines.push_back("leg begun " + std::to_string(set) + "." + std::to_string(leg) + " by " +
-                            std::to_string(starter));
-        });
-        QObject::connect(&session, &MatchSession::leg_won, [this](int team, int set, int leg) {
-            lines.push_back("leg won " + std::to_string(team) + " " + std::to_string(set) + "." + std::to_string(leg));
-        });
-        QObject::connect(&session, &MatchSession::set_won, [this](int team, int set) {
-            lines.push_back("set won " + std::to_string(team) + " " + std::to_string(set));
-        });
-        QObject::connect(&session, &MatchSession::match_won,
-                         [this](int team) { lines.push_back("match won " + std::to_string(team)); });
-        QObject::connect(&session, &MatchSession::undone, [this] { lines.push_back("undone"); });
-        QObject::connect(&session, &MatchSession::match_started, [this] { lines.push_back("match started"); });
-        QObject::connect(&session, &MatchSession::changed, [this] { lines.push_back("changed"); });
+    }
+
+    static std::string kind_name(MatchEvent::Kind kind) {
+        switch (kind) {
+            case MatchEvent::Kind::Played: return "played";
+            case MatchEvent::Kind::Undone: return "undone";
+            case MatchEvent::Kind::Started: return "match started";
+            case MatchEvent::Kind::Resumed: return "resumed";
+        }
+        return "?";
+    }
+
+    static std::string fact_line(const Fact& f) {
+        const std::string team = std::to_string(f.team);
+        const std::string leg = std::to_string(f.set_number) + "." + std::to_string(f.leg_number);
+        switch (f.kind) {
+            case Fact::Kind::DartScored: return "dart " + team + " " + f.dart.dart.short_name();
+            case Fact::Kind::Bust: return "bust " + team;
+            case Fact::Kind::TurnEnded: return "turn ended " + team;
+            case Fact::Kind::LegWon: return "leg won " + team + " " + leg;
+            case Fact::Kind::SetWon: return "set won " + team + " " + std::to_string(f.set_number);
+            case Fact::Kind::MatchWon: return "match won " + team;
+            case Fact::Kind::LegBegun: return "leg begun " + leg + " by " + team;
+        }
+        return "?";
     }
 
     static std::string cue_name(const Cue& cue) {
@@ -92,18 +99,17 @@ TEST(MatchSession, BeforeAMatchNothingIsTakenAndTheStateHasNoGame) {
               Lines{});
     // A change of turn is still shown (the player-change window opens for no team) and kept nowhere.
     const Lines change = j.after([&] { EXPECT_TRUE(j.session.change_player()); });
-    ASSERT_GE(change.size(), 3u);
-    EXPECT_EQ(change.front(), "settled");
+    ASSERT_EQ(change.size(), 2u);
+    EXPECT_EQ(change.front(), "played");
     EXPECT_NE(change[1].find("timers"), std::string::npos) << change[1];
-    EXPECT_EQ(change.back(), "changed");
     EXPECT_FALSE(j.session.has_match());
     EXPECT_EQ(j.session.state(), MatchState{});
 }
 
-TEST(MatchSession, ANewMatchIsShownThenTold) {
+TEST(MatchSession, ANewMatchIsToldThenShown) {
     Journal j;
     EXPECT_EQ(j.after([&] { j.session.new_match(settings_of(GameType::Game301)); }),
-              (Lines{"settled", "present print board", "match started", "leg begun 1.1 by 1", "changed"}));
+              (Lines{"match started", "leg begun 1.1 by 1", "present print board"}));
     EXPECT_TRUE(j.session.state().game_on);
     EXPECT_EQ(j.session.state().score[1], 301);
 }
@@ -122,25 +128,24 @@ void leave_anna_on_one(MatchSession& session) {
     ASSERT_EQ(session.state().score[1], 1);
 }
 
-// The orders of a dart's signals: settled before the presentation, the facts after it, changed
-// last; the cues in the engine's order (the bust's message first, then its two redraws).
+// A dart is told with its facts in order before it is shown; the cues in the engine's order (the
+// bust's message first, then its two redraws).
 TEST(MatchSession, TheSignalsOfADartAndABustComeInTheFactsOrder) {
     Journal j;
     j.session.new_match(settings_of(GameType::Game301, 2));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"settled", "present print", "dart 1 T20", "changed"}));
+              (Lines{"played", "dart 1 T20", "present print"}));
     j.session.throw_dart(Dart::treble(20));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"settled", "present print timers print", "dart 1 T20", "turn ended 1", "changed"}));
+              (Lines{"played", "dart 1 T20", "turn ended 1", "present print timers print"}));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.change_player()); }),
-              (Lines{"settled", "present timers print", "turn ended 2", "changed"}));
+              (Lines{"played", "turn ended 2", "present timers print"}));
 
     Journal k;
     k.session.new_match(settings_of(GameType::Game301, 2));
     leave_anna_on_one(k.session);
     EXPECT_EQ(k.after([&] { EXPECT_TRUE(k.session.throw_dart(Dart::single(5))); }),
-              (Lines{"settled", "present message(BUST!!!!) timers print print", "dart 1 5", "bust 1", "turn ended 1",
-                     "changed"}));
+              (Lines{"played", "dart 1 5", "bust 1", "turn ended 1", "present message(BUST!!!!) timers print print"}));
     EXPECT_EQ(k.session.state().score[1], 1);
     EXPECT_EQ(k.session.state().cur_team, 2);
 }
@@ -151,11 +156,9 @@ TEST(MatchSession, ALegWonAndTheNextLegBegunAreToldInOrder) {
     j.session.new_match(settings_of(GameType::Game301, 2));
     leave_anna_on_one(j.session);
     const Lines leg = j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::single(1))); });
-    ASSERT_GE(leg.size(), 3u);
-    EXPECT_EQ(leg.front(), "settled");
-    EXPECT_EQ(leg[1].rfind("present message(Anna wins the leg, 1\u20130)", 0), 0u) << leg[1];
-    EXPECT_EQ(Lines(leg.begin() + 2, leg.end()),
-              (Lines{"dart 1 1", "leg won 1 1.1", "leg begun 1.2 by 2", "changed"}));
+    ASSERT_EQ(leg.size(), 5u);
+    EXPECT_EQ(Lines(leg.begin(), leg.end() - 1), (Lines{"played", "dart 1 1", "leg won 1 1.1", "leg begun 1.2 by 2"}));
+    EXPECT_EQ(leg.back().rfind("present message(Anna wins the leg, 1\u20130)", 0), 0u) << leg.back();
     EXPECT_EQ(j.session.state().cur_team, 2);
     EXPECT_EQ(j.session.state().score[1], 301);
     EXPECT_EQ(j.session.play()->legs_won(1), 1);
@@ -168,48 +171,45 @@ TEST(MatchSession, AMatchIsWonOnce) {
     leave_anna_on_one(j.session);
     const Lines win = j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::single(1))); });
     ASSERT_GE(win.size(), 3u);
-    EXPECT_EQ(win[1].rfind("present message(Anna Wins!!)", 0), 0u) << win[1];
+    EXPECT_EQ(win.back().rfind("present message(Anna Wins!!)", 0), 0u) << win.back();
     EXPECT_EQ(std::count(win.begin(), win.end(), "match won 1"), 1);
     EXPECT_EQ(std::count(win.begin(), win.end(), "leg begun 1.2 by 2"), 0);
-    EXPECT_EQ(win.back(), "changed");
     EXPECT_TRUE(j.session.play()->won());
     EXPECT_FALSE(j.session.offers(Dart::single(20)));
     EXPECT_EQ(j.after([&] { EXPECT_FALSE(j.session.change_player()); }), Lines{});
 }
 
-// Whatever the presenter (or a message box's event loop inside it) starts is refused.
-TEST(MatchSession, ActionsAreRefusedWhilePresenting) {
+// The step is told and final before it is shown: whatever starts while it is being shown (a
+// message is up, a timer ticks) is taken as a step of its own, after it.
+TEST(MatchSession, ActionsWhileAStepIsShownAreTakenAfterIt) {
     Journal j;
     j.session.new_match(settings_of(GameType::Cricket));
-    j.session.throw_dart(Dart::single(20));
     std::vector<bool> taken;
     j.while_presenting = [&] {
-        EXPECT_TRUE(j.session.presenting());
-        EXPECT_FALSE(j.session.offers(Dart::single(19)));
+        EXPECT_EQ(j.session.state().marks[1][20], 3);  // the step being shown is already the match's
         taken = {j.session.throw_dart(Dart::single(19)), j.session.change_player(), j.session.undo(),
                  j.session.redo()};
-        j.session.new_match(settings_of(GameType::Game501));
     };
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"settled", "present print", "dart 1 T20", "changed"}));
-    EXPECT_EQ(taken, (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(j.session.presenting());
-    EXPECT_EQ(j.session.state().game_type, GameType::Cricket);
-    EXPECT_EQ(j.session.state().marks[1][20], 3);
-    EXPECT_EQ(j.session.play()->done_count(), 2u);
-    EXPECT_TRUE(j.session.throw_dart(Dart::single(19)));  // and afterwards, taken again
+              (Lines{"played", "dart 1 T20", "present print", "played", "dart 1 19", "present print", "played",
+                     "turn ended 1", "present timers print", "undone", "present print", "played", "turn ended 1",
+                     "present timers print"}));
+    EXPECT_EQ(taken, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(j.session.state().marks[1][19], 1);
+    EXPECT_EQ(j.session.state().cur_team, 2);
+    EXPECT_EQ(j.session.play()->done_count(), 3u);
 }
 
 TEST(MatchSession, UndoReprintsThenSaysUndoneAndRedoPlaysTheStepAgain) {
     Journal j;
     j.session.new_match(settings_of(GameType::Game501));
     j.session.throw_dart(Dart::treble(20));
-    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"settled", "present print", "undone", "changed"}));
+    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present print"}));
     EXPECT_EQ(j.session.state().score[1], 501);
     EXPECT_FALSE(j.session.play()->can_undo());
     EXPECT_EQ(j.after([&] { EXPECT_FALSE(j.session.undo()); }), Lines{});
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.redo()); }),
-              (Lines{"settled", "present print", "dart 1 T20", "changed"}));
+              (Lines{"played", "dart 1 T20", "present print"}));
     EXPECT_EQ(j.session.state().score[1], 441);
     EXPECT_FALSE(j.session.redo());
 }
@@ -221,7 +221,7 @@ TEST(MatchSession, UndoReachesBackOverALegsEnd) {
     leave_anna_on_one(j.session);
     j.session.throw_dart(Dart::single(1));
     ASSERT_EQ(j.session.play()->leg_number(), 2);
-    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"settled", "present print", "undone", "changed"}));
+    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present print"}));
     EXPECT_EQ(j.session.play()->leg_number(), 1);
     EXPECT_EQ(j.session.play()->legs_won(1), 0);
     EXPECT_EQ(j.session.state().score[1], 1);
@@ -235,15 +235,15 @@ TEST(MatchSession, AResumedMatchIsShownAsItStands) {
     saved.throw_dart(Dart::treble(20));
     Journal j;
     EXPECT_EQ(j.after([&] { j.session.resume(saved); }),
-              (Lines{"settled", "present board print", "match started", "changed"}));
+              (Lines{"resumed", "present board print"}));
     EXPECT_EQ(j.session.state().score[1], 441);
     EXPECT_TRUE(j.session.play()->can_undo());
 }
 
-TEST(MatchSession, WithNoPresenterTheSignalsStillCome) {
+TEST(MatchSession, WithNoPresenterTheStepsAreStillTold) {
     MatchSession session;
     int changes = 0;
-    QObject::connect(&session, &MatchSession::changed, [&] { ++changes; });
+    QObject::connect(&session, &MatchSession::acted, [&] { ++changes; });
     session.new_match({});
     EXPECT_TRUE(session.throw_dart(Dart::single(20)));
     EXPECT_EQ(changes, 2);
@@ -282,8 +282,8 @@ TEST(MatchSession, WhileTheComputerThrowsThePlayersAreRefused) {
     }),
               Lines{});
     const Lines computer = j.after([&] { EXPECT_TRUE(j.session.throw_computer_dart()); });
-    ASSERT_EQ(computer.size(), 4u);
-    EXPECT_EQ(computer[2].rfind("dart 2 ", 0), 0u) << "told as a dart of the computer's team: " << computer[2];
+    ASSERT_EQ(computer.size(), 3u);
+    EXPECT_EQ(computer[1].rfind("dart 2 ", 0), 0u) << "told as a dart of the computer's team: " << computer[1];
 }
 
 TEST(MatchSession, ANewMatchWithAComputerGetsASeedFromTheSourceUnlessItHasOne) {

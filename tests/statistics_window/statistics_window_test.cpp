@@ -617,6 +617,8 @@ TEST_F(StatisticsWindowTest, AMatchOfSetsIsShownSetBySetWithItsLegsUnderEach) {
 // Asked in a box modal to the statistics window alone, opened without waiting for the answer;
 // Cancel changes nothing, OK takes the match out of every figure.
 TEST_F(StatisticsWindowTest, DeletesTheMatchPickedOnlyWhenTheAnswerIsOk) {
+    DesktopNotifier desktop;
+    notifier.real_questions = &desktop;
     StatisticsWindow window(path(), notifier);
     show_and_shoot(window, "statistics-delete");
     ASSERT_TRUE(window.show_player("Ann"));
@@ -669,11 +671,14 @@ TEST_F(StatisticsWindowTest, DeletesTheMatchPickedOnlyWhenTheAnswerIsOk) {
     EXPECT_FALSE(check.match(gone.key.id));
     EXPECT_EQ(check.match_count(), int(played.size()) - 1);
     EXPECT_TRUE(notifier.messages.empty());
-    EXPECT_TRUE(notifier.questions.empty());  // asked in the window's own box
+    ASSERT_EQ(notifier.questions.size(), 2u);  // asked twice, each time in a real box
+    EXPECT_EQ(notifier.questions[1].rfind("Delete the match of ", 0), 0u);
 }
 
 // Records another program holds locked: the deletion is refused with the reason, nothing is lost.
 TEST_F(StatisticsWindowTest, ADeletionTheRecordsCannotTakeIsSaidAndLosesNothing) {
+    DesktopNotifier desktop;
+    notifier.real_questions = &desktop;
     StatisticsWindow window(path(), notifier);
     show_and_shoot(window, "statistics-delete-locked");
     ASSERT_TRUE(window.show_player("Ann"));

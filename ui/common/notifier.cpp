@@ -7,7 +7,6 @@
 #include <QSpacerItem>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -37,17 +36,21 @@ QMessageBox* make_box(QWidget* parent, const QString& text, QMessageBox::Standar
     return box;
 }
 
-// Runs a modal box and returns the button that closed it.
-QMessageBox::StandardButton ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton default_button) {
-    std::unique_ptr<QMessageBox> box(make_box(parent, text, buttons, default_button));
-    return static_cast<QMessageBox::StandardButton>(box->exec());
+// Opens the box modal to its parent's window, to be deleted once closed; `on_answer` gets the
+// button that closed it.
+void open_box(QMessageBox* box, std::function<void(int)> on_answer) {
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, std::move(on_answer));
+    box->open();
 }
 
 }  // namespace
 
-void DesktopNotifier::inform(QWidget* parent, const QString& text) {
-    ask(parent, text, QMessageBox::Ok, QMessageBox::Ok);
+void DesktopNotifier::inform(QWidget* parent, const QString& text, std::function<void()> closed) {
+    open_box(make_box(parent, text, QMessageBox::Ok, QMessageBox::Ok), [closed = std::move(closed)](int) {
+        if (closed) closed();
+    });
 }
 
 void DesktopNotifier::notice(QWidget* parent, const QString& text) {
@@ -58,19 +61,11 @@ void DesktopNotifier::notice(QWidget* parent, const QString& text) {
     box->show();
 }
 
-bool DesktopNotifier::confirm(QWidget* parent, const QString& text) {
-    return ask(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+void DesktopNotifier::confirm(QWidget* parent, const QString& text, std::function<void()> on_ok) {
+    QMessageBox* box = make_box(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    open_box(box, [on_ok = std::move(on_ok)](int answer) {
+        if (answer == QMessageBox::Ok) on_ok();
+    });
 }
 
 void DesktopNotifier::beep() { QApplication::beep(); }
-
-QMessageBox* open_confirmation(QWidget* parent, const QString& text, std::function<void()> on_ok) {
-    QMessageBox* box = make_box(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    box->setWindowModality(Qt::WindowModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, box, [on_ok = std::move(on_ok)](int answer) {
-        if (answer == QMessageBox::Ok) on_ok();
-    });
-    box->open();
-    return box;
-}

@@ -17,7 +17,7 @@ EntryStrip* attach_fast_entry(MatchSession& session, DartEntryPoint enter_dart, 
 
     // A dart flashes when it is added to the log: entered or redone, not when undo bares it.
     auto steps_seen = std::make_shared<std::size_t>(0);
-    QObject::connect(&session, &MatchSession::changed, strip, [&session, &board, strip, steps_seen] {
+    QObject::connect(&session, &MatchSession::acted, strip, [&session, &board, strip, steps_seen] {
         const quendel::MatchPlay* match = session.play();
         const std::size_t done = match ? match->done_count() : 0;
         if (done > *steps_seen && match->log()[done - 1].kind == quendel::Action::Kind::Dart) {

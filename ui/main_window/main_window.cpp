@@ -14,13 +14,13 @@
 #include "main_window/board_area.h"
 #include "main_window/entry_strip.h"
 #include "main_window/fast_entry.h"
-#include "main_window/game_keeper.h"
 #include "main_window/layout.h"
 #include "main_window/match_line.h"
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
-#include "match/presentation.h"
+#include "main_window/step_cues.h"
 #include "match_session.h"
+#include "saved_game/saved_game_keeper.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ void set_up_timer(QTimer& timer, const char* name, int interval_ms) {
 
 }  // namespace
 
-MainWindow::MainWindow(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
-               QWidget* parent)
-    : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), session_(session) {
+MainWindow::MainWindow(MatchSession& session, SavedGameKeeper& saved_game, Notifier& notifier,
+                       SideWindows& side_windows, QWidget* parent)
+    : QMainWindow(parent), notifier_(notifier), side_windows_(side_windows), session_(session), keeper_(saved_game) {
     setObjectName("Varnel");
     setWindowTitle("Quendel");
     setWindowIcon(program_icon());
@@ -50,9 +50,9 @@ MainWindow::MainWindow(MatchSession& session, Notifier& notifier, SideWindows& s
     menus_ = create_menus(this);
     set_up_timer(open_player_change_timer_, "Timer2", kPlayerChangeOpenMs);
     set_up_timer(close_player_change_timer_, "Timer3", kPlayerChangeCloseMs);
-    keeper_ = new GameKeeper(session_, SavedGameFile(saved_game_path), notifier_, this);
-    // The session has worked each action out before it comes here: the cues are played at once.
-    session_.set_presenter([this](const quendel::Outcome& outcome) { quendel::present(outcome, *this); });
+    keeper_.set_setup(setup_choice());
+    session_.set_presenter([this](const MatchEvent& event, const quendel::MatchState& before,
+                                  const quendel::Outcome& outcome) { present(event, before, outcome); });
     show_resume_offer();
     connect_commands();
     place_on_screen();
@@ -126,10 +126,16 @@ void MainWindow::connect_commands() {
     // The line says the match Continue would start, whatever option is chosen.
     for (QRadioButton* option : {setup_.cricket_choice, setup_.three_0_1, setup_.five_0_1, setup_.two_play[0],
                                  setup_.two_play[1], setup_.two_play[2]}) {
-        connect(option, &QRadioButton::toggled, this, [this] { setup_.match_settings.describe(chosen_settings()); });
+        connect(option, &QRadioButton::toggled, this, [this] {
+            setup_.match_settings.describe(chosen_settings());
+            keeper_.set_setup(setup_choice());
+        });
     }
-    connect(keeper_, &GameKeeper::can_resume_changed, this, &MainWindow::show_resume_offer);
-    connect(&session_, &MatchSession::changed, this, &MainWindow::after_action);
+    connect(&keeper_, &SavedGameKeeper::can_resume_changed, this, &MainWindow::show_resume_offer);
+    connect(&keeper_, &SavedGameKeeper::cannot_save, this, [this](const QString& error) {
+        notifier_.inform(this, QString("The game cannot be saved (%1).\nPlay goes on.").arg(error));
+    });
+    connect(&session_, &MatchSession::acted, this, &MainWindow::after_action);
     connect(menus_.player_change, &QAction::triggered, this, &MainWindow::change_player);
     connect(menus_.quit, &QAction::triggered, this, &MainWindow::confirmed_quit);
     connect(menus_.undo, &QAction::triggered, this, &MainWindow::undo_click);
@@ -204,13 +210,13 @@ void MainWindow::continue_click() { start_match(chosen_settings()); }
 
 void MainWindow::start_match(const quendel::MatchSettings& settings) {
     hide_setup();
-    keeper_->new_game_started();
+    keeper_.new_game_started();
     session_.new_match(settings);
 }
 
 void MainWindow::resume_game() {
-    std::optional<quendel::SavedMatch> saved = keeper_->resume();
-    if (!saved) return;
+    std::optional<quendel::SavedMatch> saved = keeper_.resume();
+    if (!saved) return notifier_.inform(this, "The saved game could not be read.");
     close_player_change_now();
     setup_.choose(saved->setup.game, saved->setup.teams);
     hide_setup();
@@ -219,20 +225,21 @@ void MainWindow::resume_game() {
 
 void MainWindow::take_darts_typed_in(QWidget* other) { strip_->read_keys_of(other); }
 
-void MainWindow::wait_for_saved_game() { keeper_->flush(); }
+void MainWindow::wait_for_saved_game() { keeper_.flush(); }
 
 // The File menu and the setup panels both offer the saved game while there is one.
 void MainWindow::show_resume_offer() {
-    const std::optional<quendel::MatchState>& offered = keeper_->offered_game();
+    const std::optional<quendel::MatchState>& offered = keeper_.offered_game();
     menus_.resume->setEnabled(offered.has_value());
     setup_.offer_resume(offered ? resume_line_text(*offered) : QString());
 }
 
 quendel::SetupChoice MainWindow::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
 
-// Whatever the action was, the game is kept and the Edit menu names the next steps.
+// Whatever the step was, the Edit menu names the next steps. It is shown once everyone has
+// been told of it.
 void MainWindow::after_action() {
-    keeper_->save(setup_choice());
+    step_told_ = true;
     menus_.show_history(session_.next_undo(), session_.next_redo());
     const QString standing = match_line_text(session_.play());
     match_line_->setText(standing);
@@ -244,7 +251,8 @@ bool MainWindow::enter_dart(const quendel::Dart& dart) { return session_.throw_d
 void MainWindow::change_player() { session_.change_player(); }
 
 void MainWindow::confirmed_quit() {
-    if (notifier_.confirm(this, "Quit? Are You Sure")) close();
+    wait_for_saved_game();  // nothing is lost if the program is ended while the question is up
+    notifier_.confirm(this, "Quit? Are You Sure", [this] { close(); });
 }
 
 // A step taken back or played again may end a turn or begin one: the announcement of the step
@@ -288,11 +296,57 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- the screen of the rules
 
-// Darts typed while the message is up wait in the entry line (see EntryStrip).
+void MainWindow::present(const MatchEvent& event, const quendel::MatchState& before,
+                         const quendel::Outcome& outcome) {
+    const quendel::MatchSettings settings = session_.play() ? session_.play()->settings() : quendel::MatchSettings{};
+    for (StepCue& cue : step_cues(event.kind, before, outcome, settings)) {
+        shown_next_.push_back([this, cue = std::move(cue)] { show_cue(cue); });
+    }
+    step_told_ = false;
+    for (std::function<void()>& then : after_step_) shown_next_.push_back(std::move(then));
+    after_step_.clear();
+    show_what_waits();
+}
+
+void MainWindow::show_cue(const StepCue& cue) {
+    switch (cue.kind) {
+        case StepCue::Kind::Message: return show_message(cue.text);
+        case StepCue::Kind::BoardOff: return hide_board();
+        case StepCue::Kind::BoardForGame: return show_board_for_game(cue.state.game_type);
+        case StepCue::Kind::Timers: return start_player_change_timers();
+        case StepCue::Kind::Print: return print_scoreboard(quendel::render_scoreboard(cue.state));
+    }
+}
+
+void MainWindow::after_messages(std::function<void()> then) {
+    if (step_told_) return after_step_.push_back(std::move(then));
+    shown_next_.push_back(std::move(then));
+    show_what_waits();
+}
+
+// Runs what waits, in order, up to a message; the message's OK runs the rest. Darts typed while
+// a message is up wait in the entry line (see EntryStrip) until all of it has been shown.
+void MainWindow::show_what_waits() {
+    if (showing_) return;
+    showing_ = true;
+    while (!message_up_ && !shown_next_.empty()) {
+        std::function<void()> next = std::move(shown_next_.front());
+        shown_next_.pop_front();
+        next();
+    }
+    showing_ = false;
+    if (!showing_messages()) strip_->hold_for_message(false);
+}
+
+// The action is already kept: the saved game on the disk holds it before the box appears.
 void MainWindow::show_message(const std::string& text) {
+    wait_for_saved_game();
+    message_up_ = true;
     strip_->hold_for_message(true);
-    notifier_.inform(this, QString::fromStdString(text));
-    strip_->hold_for_message(false);
+    notifier_.inform(this, QString::fromStdString(text), [this] {
+        message_up_ = false;
+        show_what_waits();
+    });
 }
 
 void MainWindow::start_player_change_timers() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "main_window/scoreboard_boxes.h"
 #include "main_window/setup_panels.h"
 #include "match_rules.h"
+#include "match/facts.h"
 #include "saved_game.h"
 #include "screen.h"
 
@@ -20,19 +22,23 @@ class MatchSession;
 class BoardArea;
 class QLabel;
 class EntryStrip;
-class GameKeeper;
+class SavedGameKeeper;
+struct MatchEvent;
+struct StepCue;
 class Notifier;
 class SideWindows;
 
 // The main window: the board with its hit targets, the setup panels, the printed scoreboard
 // and the menus. The match is the session's; this window sends it the players' actions and,
-// as its presenter, shows each one (the screen the rules speak to).
+// as its presenter, shows each one once it is final (the screen the rules speak to). A message
+// is opened without waiting for it: what the action shows after it waits in line until its
+// OK, while play itself has moved on.
 class MainWindow : public QMainWindow, public quendel::Screen {
     Q_OBJECT
 public:
-    // session: the match at the board; saved_game_path: the file the game in progress is kept in.
-    MainWindow(MatchSession& session, Notifier& notifier, SideWindows& side_windows, const QString& saved_game_path,
-           QWidget* parent = nullptr);
+    // session: the match at the board; saved_game: where it is kept, and offered back.
+    MainWindow(MatchSession& session, SavedGameKeeper& saved_game, Notifier& notifier, SideWindows& side_windows,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load handler, run once before the window is first shown: the About window as a
@@ -56,6 +62,11 @@ public:
     bool choosing_next_game() const;
     // Returns once the game is on disk as it stands (it is written off the board's thread).
     void wait_for_saved_game();
+    // Runs `then` once every message shown so far, and those of the step being told (see
+    // MatchSession::acted), has been closed: at once when none is up.
+    void after_messages(std::function<void()> then);
+    // A message of the match is up, or waits to be shown.
+    bool showing_messages() const { return message_up_ || !shown_next_.empty(); }
 
     // Every way of entering a dart ends here: the dart is scored for the team whose turn it
     // is. False when the game in progress does not take it.
@@ -98,6 +109,10 @@ private:
     void hide_setup();
     void show_resume_offer();
     void after_action();
+    // Shows a step's cues in order, each message waiting for its OK before what follows.
+    void present(const MatchEvent& event, const quendel::MatchState& before, const quendel::Outcome& outcome);
+    void show_cue(const StepCue& cue);
+    void show_what_waits();
     void close_player_change_now();
     quendel::SetupChoice setup_choice() const;
     void continue_click();
@@ -118,11 +133,17 @@ private:
     MainMenus menus_;
     QAction* continue_key_ = nullptr;    // Return on the setup panels
     QAction* leave_setup_key_ = nullptr;  // Escape on the setup panels, back to the game
-    GameKeeper* keeper_ = nullptr;
+    SavedGameKeeper& keeper_;
     quendel::MatchSettings match_settings_;
     EntryStrip* strip_ = nullptr;
     QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
     QTimer open_player_change_timer_;
     QTimer close_player_change_timer_;
+    // What is still to be shown, in order: cues, and work to run after the messages before it.
+    std::deque<std::function<void()>> shown_next_;
+    bool step_told_ = false;  // a step has been told and waits to be shown
+    std::vector<std::function<void()>> after_step_;  // to run after the messages of that step
+    bool message_up_ = false;
+    bool showing_ = false;  // show_what_waits is running
 };

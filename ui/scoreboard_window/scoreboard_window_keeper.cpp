@@ -16,7 +16,7 @@ const QString kOpenKey = QStringLiteral("scoreboard_window/open");
 
 ScoreboardWindowKeeper::ScoreboardWindowKeeper(const MatchSession& session) : session_(session) {
     // A bust or a win shows here while its message is still up in the main window.
-    connect(&session_, &MatchSession::settled, this, &ScoreboardWindowKeeper::refresh);
+    connect(&session_, &MatchSession::acted, this, &ScoreboardWindowKeeper::refresh);
 }
 
 ScoreboardWindowKeeper::~ScoreboardWindowKeeper() = default;

@@ -574,13 +574,13 @@ void StatisticsWindow::rename_player() {
         notifier_.beep();
         return;
     }
-    if (!notifier_.confirm(this, QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps "
-                                         "the new name.")
-                                     .arg(old_name, name)))
-        return;
-    if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
-        return;
-    reload();
+    const QString question =
+        QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
+    notifier_.confirm(this, question, [this, player, name] {
+        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
+            return;
+        reload();
+    });
 }
 
 // Asked in a box modal to this window alone, so the match goes on meanwhile; the match is
@@ -596,7 +596,7 @@ void StatisticsWindow::delete_match() {
     const QString text = QString("Delete the match of %1, %2, %3 against %4, from the records? Its darts and "
                                  "figures leave every total. This cannot be undone.")
                              .arg(line.date, line.game, player_->currentText(), line.against);
-    open_confirmation(this, text, [this, id] {
+    notifier_.confirm(this, text, [this, id] {
         if (!change_records([&](RecordsDatabase& db, QString* error) { return db.delete_match(id, error); },
                             "The match was not deleted"))
             return;
@@ -617,15 +617,15 @@ void StatisticsWindow::merge_player() {
                                    .arg(from_name, into_name, quendel::players_met_text(together)));
         return;
     }
-    if (!notifier_.confirm(this, QString("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d "
-                                         "becomes a match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. "
-                                         "This cannot be undone.")
-                                     .arg(from_name, into_name)))
-        return;
-    if (!change_records([&](RecordsDatabase& db, QString* error) { return db.merge_players(from, into, error); }))
-        return;
-    db_.close();
-    message_->hide();
-    open_records();
-    fill_players(into);
+    const QString question = QString("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d becomes a "
+                                     "match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. This cannot be undone.")
+                                 .arg(from_name, into_name);
+    notifier_.confirm(this, question, [this, from, into] {
+        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.merge_players(from, into, error); }))
+            return;
+        db_.close();
+        message_->hide();
+        open_records();
+        fill_players(into);
+    });
 }

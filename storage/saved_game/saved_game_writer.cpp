@@ -1,4 +1,4 @@
-#include "main_window/saved_game_writer.h"
+#include "saved_game/saved_game_writer.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "main_window/saved_game_file.h"
+#include "saved_game/saved_game_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/saved_game_file.h"
+#include "saved_game/saved_game_file.h"
 
 // Writes the saved game on a thread of its own, so that a slow disk never holds up the board.
 // Writes and lines added happen in the order they were asked for; whatever a newer whole text

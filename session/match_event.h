@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "match/facts.h"
+
+// What one step of the session did, told once to everyone who follows the match.
+struct MatchEvent {
+    enum class Kind {
+        Played,   // a dart, a change of turn, or a step played again (redo)
+        Undone,   // the last action was taken back
+        Started,  // a new match began
+        Resumed,  // a saved match was taken over as it stood
+    };
+    Kind kind = Kind::Played;
+    std::vector<quendel::Fact> facts;  // what it did, in order (none for Undone and Resumed)
+
+    bool has(quendel::Fact::Kind fact) const {
+        for (const quendel::Fact& f : facts) {
+            if (f.kind == fact) return true;
+        }
+        return false;
+    }
+    const quendel::Fact* first(quendel::Fact::Kind fact) const {
+        for (const quendel::Fact& f : facts) {
+            if (f.kind == fact) return &f;
+        }
+        return nullptr;
+    }
+};

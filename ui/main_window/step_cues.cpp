@@ -1,0 +1,165 @@
+#include "main_window/step_cues.h"
+
+#include "match/leg_play.h"
+
+namespace {
+
+using quendel::Fact;
+using quendel::MatchSettings;
+using quendel::MatchState;
+using Kind = StepCue::Kind;
+
+bool one_leg_match(const MatchSettings& settings) {
+    return settings.legs_to_win_set <= 1 && settings.sets_to_win_match <= 1;
+}
+
+std::string name_of(int team, const MatchSettings& settings) {
+    return quendel::is_team_slot(team) ? settings.names[team - 1] : quendel::default_team_name(team);
+}
+
+// "2–1", or "2–1–0" for three teams.
+std::string standing_text(const Fact& fact, const MatchSettings& settings) {
+    std::string text;
+    for (int team = 1; team <= settings.teams && team <= quendel::kTeamSlots; ++team) {
+        if (team > 1) text += "\u2013";
+        text += std::to_string(fact.standing[team]);
+    }
+    return text;
+}
+
+std::string won_text(const Fact& fact, const MatchSettings& settings, const char* what) {
+    if (one_leg_match(settings)) {
+        // An unnamed team is announced as it always was.
+        if (name_of(fact.team, settings) == quendel::default_team_name(fact.team)) {
+            const char* who = quendel::is_countdown_game(settings.game) ? "Player #" : "Team #";
+            return who + std::to_string(fact.team) + " Wins!!";
+        }
+        return name_of(fact.team, settings) + " Wins!!";
+    }
+    return name_of(fact.team, settings) + " wins the " + what + ", " + standing_text(fact, settings);
+}
+
+// A won leg is announced by the most it won: the match, else the set, else the leg.
+const Fact* announced_win(const quendel::Outcome& outcome) {
+    const Fact* announced = nullptr;
+    for (Fact::Kind kind : {Fact::Kind::LegWon, Fact::Kind::SetWon, Fact::Kind::MatchWon}) {
+        if (const Fact* fact = outcome.first(kind)) announced = fact;
+    }
+    return announced;
+}
+
+class CueList {
+public:
+    CueList(const quendel::Outcome& outcome, const MatchSettings& settings) : outcome_(outcome), settings_(settings) {}
+
+    void print(const MatchState& state) { add(Kind::Print, state); }
+    void board(const MatchState& state) { add(Kind::BoardForGame, state); }
+    void timers() { add(Kind::Timers, {}); }
+    void bust() { message(*outcome_.first(Fact::Kind::Bust)); }
+    void win() {
+        message(*announced_win(outcome_));
+        add(Kind::BoardOff, {});
+    }
+    // The next leg, when the step began one.
+    void next_leg() {
+        if (!outcome_.has(Fact::Kind::LegBegun)) return;
+        print(outcome_.state);
+        board(outcome_.state);
+    }
+    std::vector<StepCue> take() { return std::move(cues_); }
+
+private:
+    void message(const Fact& fact) { cues_.push_back({Kind::Message, message_for(fact, settings_), {}}); }
+    void add(Kind kind, const MatchState& state) { cues_.push_back({kind, {}, state}); }
+
+    const quendel::Outcome& outcome_;
+    const MatchSettings& settings_;
+    std::vector<StepCue> cues_;
+};
+
+// The leg as the dart left it, before the turn passed on: the team and round of the visit, and
+// the dart's number in it.
+MatchState as_thrown(MatchState leg, const MatchState& before) {
+    leg.cur_team = before.cur_team;
+    leg.round_no = before.round_no;
+    leg.dart_no = static_cast<int16_t>(before.dart_no + 1);
+    return leg;
+}
+
+std::vector<StepCue> dart_cues(const MatchState& before, const quendel::Outcome& outcome, CueList cues) {
+    // The leg the dart was thrown in, as the step left it (a new one may have begun since).
+    const MatchState& leg = outcome.won_leg ? *outcome.won_leg : outcome.state;
+    const bool won = outcome.has(Fact::Kind::LegWon);
+    const bool turn_ended = outcome.has(Fact::Kind::TurnEnded);
+    if (quendel::is_countdown_game(before.game_type)) {
+        if (outcome.has(Fact::Kind::Bust)) {
+            cues.bust();
+            cues.timers();
+            cues.print(leg);
+            cues.print(leg);
+        } else if (won) {
+            cues.win();
+            cues.print(as_thrown(leg, before));
+        } else {
+            cues.print(as_thrown(leg, before));
+            if (turn_ended) {
+                cues.timers();
+                cues.print(leg);
+            }
+        }
+    } else {
+        // Cricket is printed first; a win is looked for after each print, the next team's too.
+        cues.print(as_thrown(leg, before));
+        if (turn_ended) {
+            cues.timers();
+            cues.print(leg);
+        }
+        if (won) cues.win();
+    }
+    cues.next_leg();
+    return cues.take();
+}
+
+std::vector<StepCue> player_change_cues(const quendel::Outcome& outcome, CueList cues) {
+    cues.timers();
+    cues.print(outcome.won_leg ? *outcome.won_leg : outcome.state);
+    if (outcome.has(Fact::Kind::LegWon)) cues.win();
+    cues.next_leg();
+    return cues.take();
+}
+
+}  // namespace
+
+std::string message_for(const Fact& fact, const MatchSettings& settings) {
+    switch (fact.kind) {
+        case Fact::Kind::Bust: return "BUST!!!!";
+        case Fact::Kind::LegWon: return won_text(fact, settings, "leg");
+        case Fact::Kind::SetWon: return won_text(fact, settings, "set");
+        case Fact::Kind::MatchWon: return won_text(fact, settings, "match");
+        default: return {};
+    }
+}
+
+std::vector<StepCue> step_cues(MatchEvent::Kind kind, const MatchState& before, const quendel::Outcome& outcome,
+                               const MatchSettings& settings) {
+    CueList cues(outcome, settings);
+    switch (kind) {
+        case MatchEvent::Kind::Started:
+            cues.print(outcome.state);
+            cues.board(outcome.state);
+            return cues.take();
+        case MatchEvent::Kind::Resumed:
+            cues.board(outcome.state);
+            cues.print(outcome.state);
+            return cues.take();
+        case MatchEvent::Kind::Undone:
+            // Reprinted only: no message and no change of turn on the way back; a win taken back
+            // offers the board again.
+            cues.print(outcome.state);
+            if (before.game_done && !outcome.state.game_done) cues.board(outcome.state);
+            return cues.take();
+        case MatchEvent::Kind::Played: break;
+    }
+    if (outcome.has(Fact::Kind::DartScored)) return dart_cues(before, outcome, cues);
+    return player_change_cues(outcome, cues);
+}
