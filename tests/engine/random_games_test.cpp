@@ -360,20 +360,9 @@ std::vector<Move> shrunk(const MatchSettings& settings, std::vector<Move> moves,
     return moves;
 }
 
-// The fixed seeds, and one more from QUENDEL_RANDOM_SEED when it is set.
-std::vector<std::uint32_t> seeds() {
-    std::vector<std::uint32_t> all{1, 2, 3, 4, 5, 6, 7, 8};
-    if (const char* extra = std::getenv("QUENDEL_RANDOM_SEED")) {
-        all.push_back(static_cast<std::uint32_t>(std::strtoul(extra, nullptr, 10)));
-    }
-    return all;
-}
-
-class RandomMatches : public ::testing::TestWithParam<std::uint32_t> {};
-
-TEST_P(RandomMatches, HoldTheRulesAfterEveryAction) {
-    const std::uint32_t seed = GetParam();
-    RecordProperty("seed", std::to_string(seed));
+// Plays the seed's matches, checking after every action.
+void play_seed(std::uint32_t seed) {
+    ::testing::Test::RecordProperty("seed", std::to_string(seed));
     std::mt19937 rng(seed);
     int legs_ended = 0;
     int sets_crossed = 0;
@@ -396,13 +385,22 @@ TEST_P(RandomMatches, HoldTheRulesAfterEveryAction) {
     }
     // The run must cross legs to prove anything.
     EXPECT_GT(legs_ended, 2) << "seed " << seed;
-    std::cout << "seed " << seed << ": " << legs_ended << " legs ended, " << sets_crossed << " sets\n";
-    RecordProperty("legs", std::to_string(legs_ended));
-    RecordProperty("sets", std::to_string(sets_crossed));
+    std::cout << "seed " << seed << ": " << legs_ended << " legs ended, " << sets_crossed << " sets crossed\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatches, ::testing::ValuesIn(seeds()),
+class RandomMatches : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomMatches, HoldTheRulesAfterEveryAction) { play_seed(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatches, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// One more seed, from QUENDEL_RANDOM_SEED, to follow a failure up or to search further.
+TEST(RandomMatches, TheSeedFromTheEnvironment) {
+    const char* seed = std::getenv("QUENDEL_RANDOM_SEED");
+    if (!seed) GTEST_SKIP() << "QUENDEL_RANDOM_SEED is not set";
+    play_seed(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
+}
 
 }  // namespace
 }  // namespace quendel::testing

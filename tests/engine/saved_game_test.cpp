@@ -18,17 +18,13 @@ using SavedGameTest = LegTest;
 
 const SetupChoice kSetup{k501, 3};
 
-// Reads the game's text back; the match read must stand where the original does, with the same
-// log, the same steps done and the same ones waiting for redo.
+// Reads the game's text back into the same match.
 void expect_round_trip(const MatchPlay& original) {
     const std::string text = first_version_text(original, kSetup);
     const std::optional<SavedGame> read = read_saved_game(text);
     ASSERT_TRUE(read.has_value()) << text;
     EXPECT_EQ(read->setup, kSetup);
-    EXPECT_EQ(read->match.settings(), original.settings());
-    EXPECT_EQ(read->match.log(), original.log());
-    EXPECT_EQ(read->match.done_count(), original.done_count());
-    EXPECT_EQ(seen(read->match), seen(original));
+    expect_same_match(read->match, original);
 }
 
 struct RoundTripCase {
@@ -288,9 +284,7 @@ TEST_P(EarlierReleaseFile, IsReadAndResumedAsTheGameItHolds) {
 
     start(c.game, c.teams);
     c.same_game(match);
-    EXPECT_EQ(seen(read->match), seen(match));
-    EXPECT_EQ(read->match.log(), match.log());
-    EXPECT_EQ(read->match.done_count(), match.done_count());
+    expect_same_match(read->match, match);
     EXPECT_EQ(first_version_text(read->match, read->setup), first_version_text(match, read->setup))
         << "written afresh as this game";
     // And it plays on.

@@ -51,10 +51,7 @@ TEST(SavedMatch, AMatchInItsSecondSetComesBackExactly) {
     std::optional<SavedMatch> read = read_saved_match(text);
     ASSERT_TRUE(read.has_value()) << text;
     EXPECT_EQ(read->setup, kSetup);
-    EXPECT_EQ(read->match.settings(), original.settings());
-    EXPECT_EQ(read->match.log(), original.log());
-    EXPECT_EQ(read->match.done_count(), original.done_count());
-    EXPECT_EQ(seen(read->match), seen(original));
+    expect_same_match(read->match, original);
     EXPECT_EQ(read->match.settings().names[0], "Zo\u00eb van Dijk");
     ASSERT_TRUE(read->match.redo().has_value());
     EXPECT_EQ(read->match.leg().cur_team, 1) << "the steps taken back are there to redo";

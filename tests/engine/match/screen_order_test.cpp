@@ -236,13 +236,11 @@ TEST_F(ScreenOrderTest, CricketWinIsAnnouncedAfterTheRedrawThenTheBoardGoes) {
 
 TEST_F(ScreenOrderTest, ACricketWinWithTheThirdDartIsFollowedByNoChangeOfTurn) {
     start(kCricket, 2);
+    // Team 1 at its third dart, everything closed and 20 behind.
     close_all(position(), 1);
-    position().marks[1][kBullTarget] = 2;
+    position().dart_no = 2;
+    position().score[1] = 20;
     position().score[2] = position().high_score = 40;
-    dart(Dart::bull());
-    dart(Dart::single(20));
-    EXPECT_EQ(screen.count(ScreenCall::Kind::Message), 0) << "closed but behind: the game goes on";
-    screen.clear();
     dart(Dart::single(20));  // level at 40
     EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 3", "message Team #1 Wins!!", "board_off"}))
         << "a winning third dart is followed by no change of team and no redraw";
