@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "match.h"
 #include "match/match_play.h"
 #include "match/presentation.h"
 #include "scoreboard.h"
+#include "screen.h"
 
 namespace {
 
@@ -85,6 +85,6 @@ int main(int argc, char** argv) {
     std::printf("undo and redo of the last dart, median: %.2f us\n", median_us(undo_cost));
     std::printf("undo history: %.1f KiB (log and snapshots); a full state per step would take %.1f KiB\n",
                 static_cast<double>(match.history_bytes()) / 1024.0,
-                static_cast<double>(match.done_count() * sizeof(Match::Step)) / 1024.0);
+                static_cast<double>(match.done_count() * (sizeof(MatchState) + sizeof(Action))) / 1024.0);
     return screen.items > 0 ? 0 : 1;
 }

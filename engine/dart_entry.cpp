@@ -70,10 +70,4 @@ Dart as_played(const MatchState& leg, const Dart& dart) {
     return dart;
 }
 
-Dart as_played(const Match& match, const Dart& dart) {
-    const bool cricket = match.state().game_type == GameType::Cricket;
-    if (cricket && dart.is_number() && !match.offers(dart)) return Dart::miss();
-    return dart;
-}
-
 }  // namespace quendel

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "dart.h"
-#include "match.h"
+#include "match_state.h"
 
 namespace quendel {
 
@@ -40,10 +40,8 @@ private:
     std::string text_;
 };
 
-// The dart as the game in progress counts it: a Cricket number the game does not play (1 to
-// 14) is a dart that scored nothing, a miss.
-Dart as_played(const Match& match, const Dart& dart);
-// The same for the leg as it stands.
+// The dart as the leg in progress counts it: a Cricket number the leg does not play (1 to 14)
+// is a dart that scored nothing, a miss.
 Dart as_played(const MatchState& leg, const Dart& dart);
 
 }  // namespace quendel

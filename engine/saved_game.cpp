@@ -1,9 +1,9 @@
 #include "saved_game.h"
 
-#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "match/replayed_match.h"
 #include "saved_text.h"
 
 namespace quendel {
@@ -14,19 +14,8 @@ using namespace saved_text;
 
 constexpr int kVersion = 1;
 
-// Where figures_of puts the score a bust goes back to.
+// Where saved_game_figures puts the score a bust goes back to.
 constexpr std::size_t kTurnStartFigure = 5;
-
-// The figures a saved game states about where its actions lead: what the scoreboard shows.
-std::vector<int> figures_of(const MatchState& s) {
-    std::vector<int> figures{s.cur_team, s.round_no,         s.dart_no,     s.game_done ? 1 : 0,
-                             s.team_count, s.turn_start_score, s.high_score};
-    for (int team = 1; team <= kTeamSlots; ++team) figures.push_back(s.score[team]);
-    for (int team = 1; team <= kTeamSlots; ++team) {
-        for (int n = kBullTarget; n <= kLastTarget; ++n) figures.push_back(s.marks[team][n]);
-    }
-    return figures;
-}
 
 // The score a bust goes back to counts only in the middle of a turn of 301 or 501; at any other
 // time the turn's first dart sets it before anything reads it. Older files may hold the one of an
@@ -36,7 +25,7 @@ bool turn_start_counts(const MatchState& s) { return is_countdown_game(s.game_ty
 // Whether the stated figures are the ones the game's actions lead to, in everything the game
 // itself determines. A figure that does not count must still be a score some game could leave.
 bool figures_follow(std::vector<int> stated, const MatchState& rebuilt) {
-    const std::vector<int> expected = figures_of(rebuilt);
+    const std::vector<int> expected = saved_game_figures(rebuilt);
     if (stated.size() != expected.size()) return false;
     if (!turn_start_counts(rebuilt)) {
         const int left_over = stated[kTurnStartFigure];
@@ -46,15 +35,17 @@ bool figures_follow(std::vector<int> stated, const MatchState& rebuilt) {
     return stated == expected;
 }
 
-// Runs one saved action as the players did; false if the game would not have taken it.
-bool replay(Match& match, const Action& action) {
-    if (action.kind == Action::Kind::Dart) return match.throw_dart(action.dart);
-    const std::size_t steps = match.history().size();
-    match.change_player();
-    return match.history().size() == steps + 1;
-}
-
 }  // namespace
+
+std::vector<int> saved_game_figures(const MatchState& s) {
+    std::vector<int> figures{s.cur_team, s.round_no,         s.dart_no,     s.game_done ? 1 : 0,
+                             s.team_count, s.turn_start_score, s.high_score};
+    for (int team = 1; team <= kTeamSlots; ++team) figures.push_back(s.score[team]);
+    for (int team = 1; team <= kTeamSlots; ++team) {
+        for (int n = kBullTarget; n <= kLastTarget; ++n) figures.push_back(s.marks[team][n]);
+    }
+    return figures;
+}
 
 std::optional<Dart> dart_from_short_name(std::string_view name) {
     if (name == "Bull") return Dart::bull();
@@ -72,26 +63,7 @@ std::optional<Dart> dart_from_short_name(std::string_view name) {
     return dart;
 }
 
-std::string write_saved_game(const Match& match, const SetupChoice& setup) {
-    const MatchState& s = match.state();
-    std::ostringstream out;
-    out << kMagic << '\n' << "version " << kVersion << '\n';
-    out << "game " << game_name(s.game_type) << ' ' << s.team_count << '\n';
-    out << "setup " << game_name(setup.game) << ' ' << setup.teams << '\n';
-    out << "done";
-    for (const Match::Step& step : match.history()) out << ' ' << action_token(step.action);
-    // The next one to redo first.
-    out << '\n' << "undone";
-    for (auto step = match.undone().rbegin(); step != match.undone().rend(); ++step) {
-        out << ' ' << action_token(step->action);
-    }
-    out << '\n' << "figures";
-    for (int figure : figures_of(s)) out << ' ' << figure;
-    out << '\n' << "end" << '\n';
-    return out.str();
-}
-
-std::optional<SetupChoice> read_saved_game(std::string_view text, Match& into) {
+std::optional<SavedGame> read_saved_game(std::string_view text) {
     Lines lines(text);
     const auto magic = lines.next("Quendel");
     if (!magic || magic->size() != 2 || (*magic)[0] != "saved" || (*magic)[1] != "game") return std::nullopt;
@@ -120,17 +92,11 @@ std::optional<SetupChoice> read_saved_game(std::string_view text, Match& into) {
     const std::optional<std::vector<Action>> undone_actions = actions_of(*undone);
     if (!done_actions || !undone_actions) return std::nullopt;
 
-    QuietScreen quiet;
-    Match rebuilt(quiet);
-    rebuilt.begin_game(*game_type, *teams);
-    // The undone actions are played and taken back again, so that redo finds them as they were.
-    for (const Action& action : *done_actions) {
-        if (!replay(rebuilt, action)) return std::nullopt;
-    }
-    for (const Action& action : *undone_actions) {
-        if (!replay(rebuilt, action)) return std::nullopt;
-    }
-    for (std::size_t i = 0; i < undone_actions->size(); ++i) rebuilt.undo();
+    MatchSettings settings;
+    settings.game = *game_type;
+    settings.teams = *teams;
+    std::optional<MatchPlay> rebuilt = replayed_match(settings, *done_actions, *undone_actions);
+    if (!rebuilt) return std::nullopt;
 
     std::vector<int> stated;
     for (std::string_view word : *figures) {
@@ -138,10 +104,8 @@ std::optional<SetupChoice> read_saved_game(std::string_view text, Match& into) {
         if (!figure) return std::nullopt;
         stated.push_back(*figure);
     }
-    if (!figures_follow(std::move(stated), rebuilt.state())) return std::nullopt;
-
-    into.adopt(rebuilt);
-    return SetupChoice{*setup_game, *setup_teams};
+    if (!figures_follow(std::move(stated), rebuilt->leg())) return std::nullopt;
+    return SavedGame{std::move(*rebuilt), SetupChoice{*setup_game, *setup_teams}};
 }
 
 }  // namespace quendel

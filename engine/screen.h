@@ -24,14 +24,4 @@ public:
     virtual void print_scoreboard(const Scoreboard& board) = 0;
 };
 
-// A screen that shows nothing, for playing a game over out of sight.
-class QuietScreen final : public Screen {
-public:
-    void show_message(const std::string&) override {}
-    void board_off() override {}
-    void board_for_game(GameType) override {}
-    void start_player_change_timers() override {}
-    void print_scoreboard(const Scoreboard&) override {}
-};
-
 }  // namespace quendel

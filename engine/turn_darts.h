@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "dart.h"
-#include "match.h"
 #include "match/match_play.h"
 
 namespace quendel {
@@ -22,14 +21,11 @@ struct TurnDarts {
     int points() const;
 };
 
-TurnDarts last_turn(const Match& match);
-// The same for a match of legs, read from its account: MatchPlay::last_visit().
+// Read from the match's account: MatchPlay::last_visit().
 TurnDarts last_turn(const MatchPlay& match);
-std::string describe_turn(const MatchPlay& match, const TurnDarts& turn);
 
 // The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
 // the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
-std::string describe_turn(const Match& match);
-std::string describe_turn(const Match& match, const TurnDarts& turn);
+std::string describe_turn(const MatchPlay& match, const TurnDarts& turn);
 
 }  // namespace quendel

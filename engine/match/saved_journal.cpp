@@ -1,5 +1,6 @@
 #include "saved_journal.h"
 
+#include "replayed_match.h"
 #include "saved_match.h"
 #include "saved_text.h"
 
@@ -18,9 +19,7 @@ bool play_line(std::string_view line, MatchPlay& match) {
     if (line == kRedo) return match.redo().has_value();
     if (line.substr(0, kDo.size()) != kDo) return false;
     const std::optional<Action> action = saved_text::action_from_token(line.substr(kDo.size()));
-    if (!action) return false;
-    if (action->kind == Action::Kind::Dart) return match.throw_dart(action->dart).has_value();
-    return match.change_player().has_value();
+    return action && replay_action(match, *action);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "replayed_match.h"
 #include "saved_journal.h"
 #include "saved_text.h"
 #include "team_names.h"
@@ -46,25 +47,6 @@ std::vector<int> figures_of(const MatchPlay& m) {
     return figures;
 }
 
-bool replay(MatchPlay& match, const Action& action) {
-    if (action.kind == Action::Kind::Dart) return match.throw_dart(action.dart).has_value();
-    return match.change_player().has_value();
-}
-
-// Plays the done actions, then the undone ones and takes those back, so redo finds them as they were.
-std::optional<MatchPlay> rebuilt(const MatchSettings& settings, const std::vector<Action>& done,
-                                 const std::vector<Action>& undone) {
-    MatchPlay match(settings);
-    for (const Action& action : done) {
-        if (!replay(match, action)) return std::nullopt;
-    }
-    for (const Action& action : undone) {
-        if (!replay(match, action)) return std::nullopt;
-    }
-    for (std::size_t i = 0; i < undone.size(); ++i) match.undo();
-    return match;
-}
-
 std::optional<SetupChoice> setup_of(const std::optional<std::vector<std::string_view>>& words) {
     if (!words || words->size() != 2) return std::nullopt;
     const std::optional<GameType> game = game_from_name((*words)[0]);
@@ -87,22 +69,11 @@ bool read_computers(const std::vector<std::string_view>& words, MatchSettings& s
     return settings.has_computer();
 }
 
-// A file of the first version: one game, read as it always was and played again as a match of one leg.
+// A file of the first version: one game, played again as a match of one leg.
 std::optional<SavedMatch> read_version_1(std::string_view text) {
-    QuietScreen quiet;
-    Match game(quiet);
-    const std::optional<SetupChoice> setup = read_saved_game(text, game);
-    if (!setup) return std::nullopt;
-    MatchSettings settings;
-    settings.game = game.state().game_type;
-    settings.teams = game.state().team_count;
-    std::vector<Action> done;
-    std::vector<Action> undone;
-    for (const Match::Step& step : game.history()) done.push_back(step.action);
-    for (auto step = game.undone().rbegin(); step != game.undone().rend(); ++step) undone.push_back(step->action);
-    std::optional<MatchPlay> match = rebuilt(settings, done, undone);
-    if (!match) return std::nullopt;
-    return SavedMatch{std::move(*match), *setup, {}};  // the first version kept no match key
+    std::optional<SavedGame> game = read_saved_game(text);
+    if (!game) return std::nullopt;
+    return SavedMatch{std::move(game->match), game->setup, {}};  // the first version kept no match key
 }
 
 }  // namespace
@@ -238,7 +209,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     const std::optional<std::vector<Action>> done_actions = actions_of(*done);
     const std::optional<std::vector<Action>> undone_actions = actions_of(*undone);
     if (!done_actions || !undone_actions) return std::nullopt;
-    std::optional<MatchPlay> match = rebuilt(settings, *done_actions, *undone_actions);
+    std::optional<MatchPlay> match = replayed_match(settings, *done_actions, *undone_actions);
     if (!match) return std::nullopt;
 
     std::vector<int> stated;

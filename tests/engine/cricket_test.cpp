@@ -1,53 +1,47 @@
-// Cricket: marks and symbols, points and their gate, the bull, high score and the win.
+// Cricket: marks, points and their gate, the bull, high score and the win.
 
 #include <array>
 #include <ostream>
 #include <vector>
 
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
 
 namespace quendel::testing {
 namespace {
 
-using CricketTest = MatchTest;
+using CricketTest = LegTest;
 
 // Closes every target of a team except the ones it is given marks for afterwards.
 void close_all(MatchState& s, int team) {
-    for (int n = kBullTarget; n <= kLastTarget; ++n) {
-        s.marks[team][n] = kClosedMarks;
-        s.mark_sym[team][n] = "O";
-    }
+    for (int n = kBullTarget; n <= kLastTarget; ++n) s.marks[team][n] = kClosedMarks;
 }
 
-TEST_F(CricketTest, MarksBuildSymbolsForTheThrowingTeamOnly) {
+TEST_F(CricketTest, MarksCountForTheThrowingTeamOnly) {
     start(kCricket, 2);
     hit(19, kSingle);
     EXPECT_EQ(s().marks[1][19], 1);
-    EXPECT_EQ(s().mark_sym[1][19], "/");
     hit(18, kDouble);
-    EXPECT_EQ(s().mark_sym[1][18], "X");
+    EXPECT_EQ(s().marks[1][18], 2);
     hit(19, kDouble);  // third dart: the turn passes to team 2
     EXPECT_EQ(s().marks[1][19], 3);
-    EXPECT_EQ(s().mark_sym[1][19], "O");
     EXPECT_EQ(s().score[1], 0);
     ASSERT_EQ(s().cur_team, 2);
 
     hit(20, kTriple);
     EXPECT_EQ(s().marks[2][20], 3);
-    EXPECT_EQ(s().mark_sym[2][20], "O");
     EXPECT_EQ(s().score[2], 0);
-    EXPECT_EQ(s().mark_sym[2][19], "") << "a target without marks keeps no symbol";
-    EXPECT_EQ(s().mark_sym[1][19], "O") << "team 1's symbols are not touched by team 2's hit";
-    EXPECT_EQ(s().mark_sym[1][20], "");
+    EXPECT_EQ(s().marks[2][19], 0);
+    EXPECT_EQ(s().marks[1][19], 3) << "team 1's marks are not touched by team 2's hit";
+    EXPECT_EQ(s().marks[1][20], 0);
 }
 
 TEST_F(CricketTest, EveryHitCountsOneDart) {
     start(kCricket, 2);
-    s().marks[1][16] = kClosedMarks;
-    s().marks[2][16] = kClosedMarks;
+    prepare().marks[1][16] = kClosedMarks;
+    prepare().marks[2][16] = kClosedMarks;
     hit(16, kTriple);  // scores nothing at all
     EXPECT_EQ(s().dart_no, 1);
-    match.throw_dart(Dart::bull());
+    throw_dart(Dart::bull());
     EXPECT_EQ(s().dart_no, 2);
 }
 
@@ -62,16 +56,16 @@ struct PointsCase {
 };
 void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.what; }
 
-class CricketPoints : public MatchTest, public ::testing::WithParamInterface<PointsCase> {};
+class CricketPoints : public LegTest, public ::testing::WithParamInterface<PointsCase> {};
 
 TEST_P(CricketPoints, TeamOneHitsAgainstTeamTwo) {
     const PointsCase& c = GetParam();
     start(kCricket, 2);
-    s().marks[1][c.target] = static_cast<int16_t>(c.own_marks);
-    s().marks[2][c.target] = static_cast<int16_t>(c.other_marks);
+    prepare().marks[1][c.target] = static_cast<int16_t>(c.own_marks);
+    prepare().marks[2][c.target] = static_cast<int16_t>(c.other_marks);
     if (c.target == kBullTarget) {
-        if (c.ring == kSingle) match.throw_dart(Dart::bull());
-        else match.throw_dart(Dart::double_bull());
+        if (c.ring == kSingle) throw_dart(Dart::bull());
+        else throw_dart(Dart::double_bull());
     } else {
         hit(c.target, c.ring);
     }
@@ -110,14 +104,14 @@ void PrintTo(const GateCase& c, std::ostream* os) {
     for (int m : c.others) *os << ' ' << m;
 }
 
-class CricketGate : public MatchTest, public ::testing::WithParamInterface<GateCase> {};
+class CricketGate : public LegTest, public ::testing::WithParamInterface<GateCase> {};
 
 // Team 1 has closed 20 and hits a single 20; only the playing teams decide whether it scores.
 TEST_P(CricketGate, ClosedNumberScoresWhileAnyPlayingTeamIsOpen) {
     const GateCase& c = GetParam();
     start(kCricket, c.team_count);
-    s().marks[1][20] = kClosedMarks;
-    for (size_t i = 0; i < c.others.size(); ++i) s().marks[i + 2][20] = static_cast<int16_t>(c.others[i]);
+    prepare().marks[1][20] = kClosedMarks;
+    for (size_t i = 0; i < c.others.size(); ++i) prepare().marks[i + 2][20] = static_cast<int16_t>(c.others[i]);
     hit(20, kSingle);
     EXPECT_EQ(s().score[1], c.scores ? 20 : 0) << "teams: " << c.team_count;
 }
@@ -130,83 +124,79 @@ INSTANTIATE_TEST_SUITE_P(Table, CricketGate,
 
 TEST_F(CricketTest, HighScoreFollowsTheLeaderAndNeverFalls) {
     start(kCricket, 2);
-    s().marks[1][20] = kClosedMarks;
-    s().marks[2][19] = kClosedMarks;
+    prepare().marks[1][20] = kClosedMarks;
+    prepare().marks[2][19] = kClosedMarks;
     hit(20, kDouble);
     EXPECT_EQ(s().high_score, 40);
-    match.change_player();
+    change_player();
     hit(19, kSingle);
     EXPECT_EQ(s().score[2], 19);
     EXPECT_EQ(s().high_score, 40);
 }
 
-TEST_F(CricketTest, LeaderClosingItsLastTargetWinsAfterTheRedraw) {
+TEST_F(CricketTest, LeaderClosingItsLastTargetWins) {
     start(kCricket, 2);
-    close_all(s(), 1);
-    s().marks[1][15] = 2;
-    s().score[1] = s().high_score = 30;
+    close_all(prepare(), 1);
+    prepare().marks[1][15] = 2;
+    prepare().score[1] = prepare().high_score = 30;
     hit(15, kSingle);
-
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 1", "message Team #1 Wins!!", "board_off"}));
-    const auto& calls = screen.calls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].state.mark_sym[1][15], "O") << "the scoreboard shows the hit before the message";
-    EXPECT_EQ(calls[1].state.game_done, 0);
-    EXPECT_EQ(calls[2].state.game_done, 0) << "board_off comes before game_done is set";
+    EXPECT_EQ(s().marks[1][15], kClosedMarks);
+    EXPECT_TRUE(did(Fact::Kind::LegWon));
+    EXPECT_FALSE(did(Fact::Kind::TurnEnded));
     EXPECT_EQ(s().game_done, 1);
+    EXPECT_EQ(s().cur_team, 1);
 }
 
 TEST_F(CricketTest, WinsWithPointsLevelWithTheLeaderOrAllAtZero) {
     for (int other_score : {0, 45}) {
         start(kCricket, 3);
-        close_all(s(), 1);
-        s().marks[1][kBullTarget] = 2;
-        s().score[1] = static_cast<int16_t>(other_score);
-        s().score[3] = static_cast<int16_t>(other_score);
-        s().high_score = static_cast<int16_t>(other_score);
-        match.throw_dart(Dart::bull());
+        close_all(prepare(), 1);
+        prepare().marks[1][kBullTarget] = 2;
+        prepare().score[1] = static_cast<int16_t>(other_score);
+        prepare().score[3] = static_cast<int16_t>(other_score);
+        prepare().high_score = static_cast<int16_t>(other_score);
+        throw_dart(Dart::bull());
         EXPECT_EQ(s().game_done, 1) << "tied at " << other_score;
-        EXPECT_EQ(screen.count(ScreenCall::Kind::Message), 1);
+        EXPECT_TRUE(did(Fact::Kind::LegWon)) << "tied at " << other_score;
     }
 }
 
 // Team 1 closes everything while behind, then scores on 20, which team 2 has not closed.
 TEST_F(CricketTest, TeamBehindWinsAtTheHitThatBringsItLevel) {
     start(kCricket, 2);
-    close_all(s(), 1);
-    s().marks[1][kBullTarget] = 2;
-    s().mark_sym[1][kBullTarget] = "X";
-    s().score[2] = s().high_score = 40;
+    close_all(prepare(), 1);
+    prepare().marks[1][kBullTarget] = 2;
+    prepare().score[2] = prepare().high_score = 40;
 
-    match.throw_dart(Dart::bull());
+    throw_dart(Dart::bull());
     hit(20, kSingle);
     EXPECT_EQ(s().score[1], 20);
-    EXPECT_EQ(screen.count(ScreenCall::Kind::Message), 0) << "closed but behind: the game goes on";
+    EXPECT_FALSE(did(Fact::Kind::LegWon)) << "closed but behind: the game goes on";
     EXPECT_EQ(s().game_done, 0);
 
-    screen.clear();
     hit(20, kSingle);  // third dart, level at 40
     EXPECT_EQ(s().score[1], 40);
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 3", "message Team #1 Wins!!", "board_off"}))
-        << "a winning third dart is followed by no change of team and no redraw";
+    EXPECT_TRUE(did(Fact::Kind::LegWon));
+    EXPECT_FALSE(did(Fact::Kind::TurnEnded)) << "a winning third dart passes no turn";
     EXPECT_EQ(s().game_done, 1);
     EXPECT_EQ(s().cur_team, 1);
     EXPECT_EQ(s().dart_no, 0);
 }
 
-TEST_F(CricketTest, RedrawAfterAChangeOfTeamShowsNoMessage) {
+TEST_F(CricketTest, AChangeToATeamClosedButBehindWinsNothing) {
     start(kCricket, 2);
-    close_all(s(), 2);  // team 2 has closed everything but is behind
-    s().score[1] = s().high_score = 20;
-    match.change_player();
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"timers", "print team 2 dart 0"}));
+    close_all(prepare(), 2);  // team 2 has closed everything but is behind
+    prepare().score[1] = prepare().high_score = 20;
+    change_player();
+    EXPECT_EQ(facts, std::vector<Fact>{Fact::of(Fact::Kind::TurnEnded, 1)});
+    EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().game_done, 0);
 }
 
 TEST_F(CricketTest, ScoreStopsAtTheTopOfItsRange) {
     start(kCricket, 2);
-    s().marks[1][20] = kClosedMarks;
-    s().score[1] = s().high_score = 32700;
+    prepare().marks[1][20] = kClosedMarks;
+    prepare().score[1] = prepare().high_score = 32700;
     hit(20, kTriple);
     EXPECT_EQ(s().score[1], 32760);
     hit(20, kTriple);
@@ -218,24 +208,24 @@ TEST_F(CricketTest, ScoreStopsAtTheTopOfItsRange) {
 }
 
 // The board never offers these in Cricket; the rules refuse one that comes anyway, and nothing
-// changes: no marks, points or symbols, and no dart counted.
+// changes: no marks or points, and no dart counted.
 TEST_F(CricketTest, NumberOutsideTheCricketTargetsIsRefused) {
     start(kCricket, 2);
-    s().marks[1][20] = kClosedMarks;
-    s().mark_sym[1][20] = "O";
+    hit(20, kTriple);
+    const std::size_t logged = match.log().size();
     for (int number : {-1, 0, 1, 13, 14, 21, 25, 32767, -32768}) {
         for (int mult : {1, 3}) {
             const MatchState before = s();
-            EXPECT_FALSE(match.throw_dart(Dart::ring(number, mult))) << number;
+            EXPECT_FALSE(match.offers(Dart::ring(number, mult))) << number;
+            EXPECT_FALSE(match.throw_dart(Dart::ring(number, mult)).has_value()) << number;
             EXPECT_EQ(s().marks, before.marks) << number;
-            EXPECT_EQ(s().mark_sym, before.mark_sym) << number;
             EXPECT_EQ(s().score, before.score) << number;
             EXPECT_EQ(s().high_score, before.high_score) << number;
             EXPECT_EQ(s(), before) << number;
         }
     }
-    EXPECT_TRUE(screen.calls().empty());
-    EXPECT_FALSE(match.can_undo());
+    EXPECT_EQ(match.log().size(), logged);
+    EXPECT_EQ(match.done_count(), logged);
 }
 
 }  // namespace

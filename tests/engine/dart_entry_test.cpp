@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dart_entry.h"
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
 #include "turn_darts.h"
 
 namespace quendel::testing {
@@ -84,44 +84,42 @@ TEST(DartEntry, BackspaceCorrectsAndEscapeClears) {
     EXPECT_TRUE(entry.empty());
 }
 
-using AsPlayedTest = MatchTest;
+using AsPlayedTest = LegTest;
 
 TEST_F(AsPlayedTest, CricketNumbersOutOfPlayAreAMiss) {
     start(kCricket, 2);
     for (int n = 1; n <= 14; ++n) {
-        for (int mult = 1; mult <= 3; ++mult) EXPECT_EQ(as_played(match, Dart::ring(n, mult)), Dart::miss()) << n;
+        for (int mult = 1; mult <= 3; ++mult) EXPECT_EQ(as_played(s(), Dart::ring(n, mult)), Dart::miss()) << n;
     }
     for (const Dart& dart : {Dart::single(15), Dart::treble(20), Dart::bull(), Dart::double_bull(), Dart::miss()}) {
-        EXPECT_EQ(as_played(match, dart), dart) << dart.name();
+        EXPECT_EQ(as_played(s(), dart), dart) << dart.name();
     }
     start(k301, 2);
-    EXPECT_EQ(as_played(match, Dart::single(5)), Dart::single(5));
+    EXPECT_EQ(as_played(s(), Dart::single(5)), Dart::single(5));
 }
 
-TEST(AsPlayed, BeforeAGameADartStaysWhatItIs) {
-    RecordingScreen screen;
-    Match match(screen);
-    EXPECT_EQ(as_played(match, Dart::single(5)), Dart::single(5));
-}
+TEST(AsPlayed, BeforeALegADartStaysWhatItIs) { EXPECT_EQ(as_played(MatchState{}, Dart::single(5)), Dart::single(5)); }
 
-using TurnDartsTest = MatchTest;
+using TurnDartsTest = LegTest;
+
+std::string turn_now(const MatchPlay& match) { return describe_turn(match, last_turn(match)); }
 
 TEST_F(TurnDartsTest, ShowsTheTurnInProgressWithItsTotal) {
     start(k301, 2);
-    EXPECT_EQ(describe_turn(match), "");
+    EXPECT_EQ(turn_now(match), "");
     hit(20, kTriple);
-    EXPECT_EQ(describe_turn(match), "Team 1:  T20   = 60");
+    EXPECT_EQ(turn_now(match), "Team 1:  T20   = 60");
     hit(5, kSingle);
     ASSERT_TRUE(match.throw_dart(Dart::miss()));
     // The third dart passed the turn on; its darts stay on view until the next team throws.
     EXPECT_EQ(s().cur_team, 2);
-    EXPECT_EQ(describe_turn(match), "Team 1:  T20  5  Miss   = 65");
+    EXPECT_EQ(turn_now(match), "Team 1:  T20  5  Miss   = 65");
     ASSERT_TRUE(match.throw_dart(Dart::double_bull()));
-    EXPECT_EQ(describe_turn(match), "Team 2:  DBull   = 50");
+    EXPECT_EQ(turn_now(match), "Team 2:  DBull   = 50");
     match.undo();
-    EXPECT_EQ(describe_turn(match), "Team 1:  T20  5  Miss   = 65");
+    EXPECT_EQ(turn_now(match), "Team 1:  T20  5  Miss   = 65");
     match.undo();
-    EXPECT_EQ(describe_turn(match), "Team 1:  T20  5   = 65");
+    EXPECT_EQ(turn_now(match), "Team 1:  T20  5   = 65");
     match.redo();
     EXPECT_EQ(last_turn(match).darts, (std::vector<Dart>{Dart::treble(20), Dart::single(5), Dart::miss()}));
 }
@@ -130,32 +128,41 @@ TEST_F(TurnDartsTest, AChangeOfTurnOrANewGameClearsIt) {
     start(k501, 3);
     hit(20, kSingle);
     match.change_player();
-    EXPECT_EQ(describe_turn(match), "");
+    EXPECT_EQ(turn_now(match), "");
     EXPECT_EQ(last_turn(match).team, 0);
     hit(19, kDouble);
-    EXPECT_EQ(describe_turn(match), "Team 2:  D19   = 38");
-    match.begin_game(k501, 3);
-    EXPECT_EQ(describe_turn(match), "");
+    EXPECT_EQ(turn_now(match), "Team 2:  D19   = 38");
+    for (int dart = 0; dart < 2; ++dart) hit(20, kSingle);  // the turn ends: the darts stay on view
+    EXPECT_EQ(turn_now(match), "Team 2:  D19  20  20   = 78");
+    start(k501, 3);
+    EXPECT_EQ(turn_now(match), "");
 }
 
 TEST_F(TurnDartsTest, ABustShowsItsDartsAndBust) {
     start(k301, 2);
-    s().score[1] = 40;
-    hit(20, kSingle);
-    hit(20, kDouble);  // 40 off the 20 left: bust, back to 40
-    EXPECT_EQ(s().score[1], 40);
+    for (int dart = 0; dart < 3; ++dart) hit(20, kTriple);  // 121 left
+    change_player();
+    hit(20, kTriple);
+    hit(19, kTriple);
+    throw_dart(Dart::miss());  // 4 left
+    change_player();
+    ASSERT_EQ(s().score[1], 4);
+    hit(1, kSingle);
+    hit(20, kDouble);  // 40 off the 3 left: bust, back to 4
+    EXPECT_EQ(s().score[1], 4);
     EXPECT_EQ(s().cur_team, 2);
     const TurnDarts turn = last_turn(match);
     EXPECT_TRUE(turn.bust);
-    EXPECT_EQ(turn.points(), 60);
-    EXPECT_EQ(describe_turn(match), "Team 1:  20  D20   Bust");
+    EXPECT_EQ(turn.points(), 0) << "a busted turn scores nothing";
+    EXPECT_EQ(turn_now(match), "Team 1:  1  D20   Bust");
 }
 
-TEST_F(TurnDartsTest, CricketShowsTheDartsWithoutATotal) {
+TEST_F(TurnDartsTest, CricketShowsTheTeamsNameAndTheDartsWithoutATotal) {
+    settings.names[0] = "Anna";
     start(kCricket, 2);
     hit(20, kTriple);
     ASSERT_TRUE(match.throw_dart(Dart::bull()));
-    EXPECT_EQ(describe_turn(match), "Team 1:  T20  Bull");
+    EXPECT_EQ(turn_now(match), "Anna:  T20  Bull");
 }
 
 }  // namespace

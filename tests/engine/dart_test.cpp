@@ -3,7 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
+#include "match/match_play_support.h"
 
 namespace quendel::testing {
 namespace {
@@ -45,7 +46,7 @@ TEST(Dart, NumbersOutsideOneToTwentyAndUnknownRingsAreNoDart) {
     EXPECT_EQ(Dart::ring(7, 2), Dart::doubled(7));
 }
 
-using OfferTest = MatchTest;
+using OfferTest = LegTest;
 
 std::vector<Dart> every_dart() {
     std::vector<Dart> darts{Dart::bull(), Dart::double_bull(), Dart::miss()};
@@ -55,25 +56,33 @@ std::vector<Dart> every_dart() {
     return darts;
 }
 
-// Throws every dart at a match whose state must not move, and checks that each is refused.
-void expect_all_refused(Match& match, RecordingScreen& screen) {
-    const MatchState before = match.state();
-    for (const Dart& dart : every_dart()) {
-        EXPECT_FALSE(match.throw_dart(dart)) << dart.name();
-        EXPECT_EQ(match.state(), before) << dart.name();
-    }
-    EXPECT_TRUE(screen.calls().empty());
+// No leg takes any dart in this state.
+void expect_all_refused(const MatchState& leg) {
+    for (const Dart& dart : every_dart()) EXPECT_FALSE(leg_offers(leg, dart)) << dart.name();
 }
 
-TEST_F(OfferTest, NoDartCountsBeforeTheFirstGame) { expect_all_refused(match, screen); }
+TEST(Offers, NoDartCountsBeforeALegBegins) { expect_all_refused(MatchState{}); }
 
 TEST_F(OfferTest, NoDartCountsAfterAWin) {
     start(k301, 2);
-    s().score[1] = 20;
+    prepare().score[1] = 20;
     ASSERT_TRUE(hit(20, kSingle));
     ASSERT_TRUE(s().game_done);
-    screen.clear();
-    expect_all_refused(match, screen);
+    expect_all_refused(s());
+}
+
+TEST_F(OfferTest, TheMatchRefusesEveryDartOnceWon) {
+    settings.legs_to_win_set = 2;
+    start(k301, 2);
+    win_leg(match, 1);
+    win_leg(match, 1);
+    ASSERT_TRUE(match.won());
+    const std::size_t logged = match.log().size();
+    for (const Dart& dart : every_dart()) {
+        EXPECT_FALSE(match.offers(dart)) << dart.name();
+        EXPECT_FALSE(match.throw_dart(dart).has_value()) << dart.name();
+    }
+    EXPECT_EQ(match.log().size(), logged);
 }
 
 TEST_F(OfferTest, CricketTakesFifteenToTwentyTheBullsAndAMissOnly) {
@@ -84,7 +93,7 @@ TEST_F(OfferTest, CricketTakesFifteenToTwentyTheBullsAndAMissOnly) {
     }
     const MatchState before = s();
     for (int n = 1; n <= 14; ++n) {
-        for (int mult = 1; mult <= 3; ++mult) EXPECT_FALSE(match.throw_dart(Dart::ring(n, mult))) << n;
+        for (int mult = 1; mult <= 3; ++mult) EXPECT_FALSE(hit(n, mult - 1)) << n;
     }
     EXPECT_EQ(s(), before) << "14 is the bull's place in the tables, never a dart of its own";
 }
@@ -96,18 +105,18 @@ TEST_F(OfferTest, CountdownTakesEveryDart) {
     }
 }
 
-using MissTest = MatchTest;
+using MissTest = LegTest;
 
 TEST_F(MissTest, AMissIsADartThatScoresNothing) {
     for (GameType game : {kCricket, k301, k501}) {
         start(game, 2);
         const MatchState before = s();
-        ASSERT_TRUE(match.throw_dart(Dart::miss()));
+        ASSERT_TRUE(throw_dart(Dart::miss()));
         EXPECT_EQ(s().dart_no, 1);
         EXPECT_EQ(s().score, before.score);
         EXPECT_EQ(s().marks, before.marks);
-        EXPECT_EQ(s().mark_sym, before.mark_sym);
-        EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 1"}));
+        ASSERT_EQ(facts.size(), 1u);
+        EXPECT_EQ(facts[0].dart, (ThrownDart{Dart::miss(), 0, 0}));
     }
 }
 
@@ -115,9 +124,8 @@ TEST_F(MissTest, AThirdDartMissPassesTheTurn) {
     start(k301, 2);
     hit(20, kSingle);
     hit(20, kSingle);
-    screen.clear();
-    ASSERT_TRUE(match.throw_dart(Dart::miss()));
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 3", "timers", "print team 2 dart 0"}));
+    ASSERT_TRUE(throw_dart(Dart::miss()));
+    EXPECT_TRUE(did(Fact::Kind::TurnEnded));
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().score[1], 261);
 }
@@ -127,10 +135,10 @@ TEST_F(MissTest, AThirdDartMissPassesTheTurn) {
 TEST_F(MissTest, AFirstDartMissStillStoresTheTurnsStartScore) {
     start(k301, 2);
     hit(20, kTriple);  // team 1 241, turn start 301
-    match.change_player();
-    match.change_player();
-    s().score[1] = 30;
-    ASSERT_TRUE(match.throw_dart(Dart::miss()));
+    change_player();
+    change_player();
+    prepare().score[1] = 30;
+    ASSERT_TRUE(throw_dart(Dart::miss()));
     EXPECT_EQ(s().turn_start_score, 30);
     hit(20, kDouble);  // 40 off 30: bust
     EXPECT_EQ(s().score[1], 30);

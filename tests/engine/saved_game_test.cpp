@@ -1,52 +1,40 @@
-// A saved game as text: written after every action, read back into the same game, and refused
-// whole when it is anything but a sound saved game.
+// A saved game of the first version, read back as the same game played as a match of one leg,
+// and refused whole when it is anything but a sound saved game.
 
 #include <functional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
-#include "recording_screen.h"
+#include "first_version_text.h"
+#include "match/leg_fixture.h"
+#include "match/match_play_support.h"
 #include "saved_game.h"
 
 namespace quendel::testing {
 namespace {
 
-using SavedGameTest = MatchTest;
+using SavedGameTest = LegTest;
 
 const SetupChoice kSetup{k501, 3};
 
-// Reads `text` into a fresh match; the match's state, history and undone steps must equal the
-// original's.
-void expect_round_trip(const Match& original) {
-    const std::string text = write_saved_game(original, kSetup);
-    RecordingScreen screen;
-    Match read(screen);
-    const std::optional<SetupChoice> setup = read_saved_game(text, read);
-    ASSERT_TRUE(setup.has_value()) << text;
-    EXPECT_EQ(*setup, kSetup);
-    EXPECT_EQ(read.state(), original.state());
-    ASSERT_EQ(read.history().size(), original.history().size());
-    for (std::size_t i = 0; i < read.history().size(); ++i) {
-        EXPECT_EQ(read.history()[i].before, original.history()[i].before) << "step " << i;
-        EXPECT_EQ(read.history()[i].action, original.history()[i].action) << "step " << i;
-    }
-    ASSERT_EQ(read.undone().size(), original.undone().size());
-    for (std::size_t i = 0; i < read.undone().size(); ++i) {
-        EXPECT_EQ(read.undone()[i].before, original.undone()[i].before) << "undone " << i;
-        EXPECT_EQ(read.undone()[i].action, original.undone()[i].action) << "undone " << i;
-    }
-    EXPECT_TRUE(screen.calls().empty()) << "reading shows nothing: no message, dialog or board";
+// Reads the game's text back into the same match.
+void expect_round_trip(const MatchPlay& original) {
+    const std::string text = first_version_text(original, kSetup);
+    const std::optional<SavedGame> read = read_saved_game(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(read->setup, kSetup);
+    expect_same_match(read->match, original);
 }
 
 struct RoundTripCase {
     const char* name;
     GameType game;
-    std::function<void(Match&)> play;
+    std::function<void(MatchPlay&)> play;
 };
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
-class SavedGameRoundTrip : public MatchTest, public ::testing::WithParamInterface<RoundTripCase> {};
+class SavedGameRoundTrip : public LegTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(SavedGameRoundTrip, ReadsBackTheSameGame) {
     start(GetParam().game, 3);
@@ -57,20 +45,20 @@ TEST_P(SavedGameRoundTrip, ReadsBackTheSameGame) {
 INSTANTIATE_TEST_SUITE_P(
     States, SavedGameRoundTrip,
     ::testing::Values(
-        RoundTripCase{"FirstDart", k301, [](Match& m) { m.throw_dart(Dart::treble(20)); }},
+        RoundTripCase{"FirstDart", k301, [](MatchPlay& m) { m.throw_dart(Dart::treble(20)); }},
         RoundTripCase{"ThirdDartPassedTheTurn", k501,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           for (const Dart& d : {Dart::single(5), Dart::miss(), Dart::double_bull()}) m.throw_dart(d);
                       }},
         RoundTripCase{"CricketMarksAndPoints", kCricket,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           for (int i = 0; i < 3; ++i) m.throw_dart(Dart::treble(20));
                           m.change_player();
                           m.throw_dart(Dart::bull());
                           m.throw_dart(Dart::double_bull());
                       }},
         RoundTripCase{"Bust", k301,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           // Team 1 at 121 after its first turn, at 1 after two darts of its
                           // second, and the third busts.
                           for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
@@ -79,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                           for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
                       }},
         RoundTripCase{"Won", k301,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           for (int turn = 0; turn < 5; ++turn) {
                               for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
                               m.change_player();
@@ -88,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                           m.throw_dart(Dart::single(1));
                       }},
         RoundTripCase{"UndoneStepsStayToRedo", k501,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           for (int dart = 0; dart < 4; ++dart) m.throw_dart(Dart::doubled(dart + 1));
                           m.undo();
                           m.undo();
                       }},
         RoundTripCase{"EverythingUndone", kCricket,
-                      [](Match& m) {
+                      [](MatchPlay& m) {
                           m.throw_dart(Dart::single(19));
                           m.undo();
                       }}),
@@ -102,10 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SavedGameTest, FiguresThatNoDartsLeadToAreRefused) {
     start(k301, 2);
-    s().score[1] = 60;  // set by hand, not by a dart
-    const std::string text = write_saved_game(match, kSetup);
-    Match read(screen);
-    EXPECT_FALSE(read_saved_game(text, read).has_value()) << "figures that no darts lead to are refused";
+    hit(20, kTriple);
+    MatchState by_hand = s();
+    by_hand.score[1] = 60;  // set by hand, not by a dart
+    EXPECT_FALSE(read_saved_game(first_version_text(match, kSetup, by_hand)).has_value())
+        << "figures that no darts lead to are refused";
+    EXPECT_TRUE(read_saved_game(first_version_text(match, kSetup)).has_value());
 }
 
 // One line of a good saved game changed by `edit`.
@@ -141,25 +131,17 @@ struct BadCase {
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class BadSavedGame : public MatchTest, public ::testing::WithParamInterface<BadCase> {};
+class BadSavedGame : public LegTest, public ::testing::WithParamInterface<BadCase> {};
 
 // figures: cur_team round_no dart_no game_done team_count turn_start_score high_score,
 // then the four scores, then 28 marks (team 1's from the bull up to 20 first).
-TEST_P(BadSavedGame, IsRefusedAndChangesNothing) {
+TEST_P(BadSavedGame, IsRefused) {
     start(k301, 2);
     hit(20, kTriple);
     hit(19, kSingle);
-    const std::string good = write_saved_game(match, kSetup);
-    ASSERT_TRUE(read_saved_game(good, match).has_value()) << "the unchanged file is good";
-
-    RecordingScreen other_screen;
-    Match other(other_screen);
-    other.begin_game(kCricket, 4);
-    other.throw_dart(Dart::treble(18));
-    const MatchState before = other.state();
-    EXPECT_FALSE(read_saved_game(GetParam().make(good), other).has_value());
-    EXPECT_EQ(other.state(), before);
-    EXPECT_EQ(other.history().size(), 1u);
+    const std::string good = first_version_text(match, kSetup);
+    ASSERT_TRUE(read_saved_game(good).has_value()) << "the unchanged file is good";
+    EXPECT_FALSE(read_saved_game(GetParam().make(good)).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,44 +178,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A game played after another one: the earlier game may be of any kind and may be left at any
-// point; the later one is then saved exactly as if it were the evening's first.
+// point; a leg begun on what it left is a fresh match's first leg, and the later game is saved
+// and read back as the evening's first.
 struct GameAfterGameCase {
     const char* name;
     GameType earlier;
     int earlier_teams;
-    std::function<void(Match&)> play_earlier;
+    std::function<void(MatchPlay&)> play_earlier;
     GameType later;
     int later_teams;
-    std::function<void(Match&)> play_later;
+    std::function<void(MatchPlay&)> play_later;
 };
 void PrintTo(const GameAfterGameCase& c, std::ostream* os) { *os << c.name; }
 
-class SavedGameAfterAnotherGame : public MatchTest, public ::testing::WithParamInterface<GameAfterGameCase> {};
+class SavedGameAfterAnotherGame : public LegTest, public ::testing::WithParamInterface<GameAfterGameCase> {};
 
 TEST_P(SavedGameAfterAnotherGame, IsReadBackAndIsTheSameFileAsOnAFreshStart) {
     const GameAfterGameCase& c = GetParam();
     start(c.earlier, c.earlier_teams);
     c.play_earlier(match);
-    match.begin_game(c.later, c.later_teams);
+    const LegStart later = leg_start(settings_for(c.later, c.later_teams), 1);
+    EXPECT_EQ(start_leg(s(), later, false).state, MatchPlay(settings_for(c.later, c.later_teams)).leg())
+        << "nothing of the earlier game stays in the later one";
+
+    start(c.later, c.later_teams);
     c.play_later(match);
     expect_round_trip(match);
-
-    QuietScreen quiet;
-    Match fresh(quiet);
-    fresh.begin_game(c.later, c.later_teams);
-    c.play_later(fresh);
-    EXPECT_EQ(match.state(), fresh.state()) << "nothing of the earlier game stays in the later one";
-    EXPECT_EQ(write_saved_game(match, kSetup), write_saved_game(fresh, kSetup));
 }
 
-void three_trebles(Match& m) {
+void three_trebles(MatchPlay& m) {
     for (int dart = 0; dart < 3; ++dart) m.throw_dart(Dart::treble(20));
 }
-void mid_turn(Match& m) {
+void mid_turn(MatchPlay& m) {
     m.throw_dart(Dart::treble(20));
     m.throw_dart(Dart::single(19));
 }
-void single_then_treble(Match& m) {
+void single_then_treble(MatchPlay& m) {
     m.throw_dart(Dart::single(20));
     m.throw_dart(Dart::treble(20));
 }
@@ -244,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameAfterGameCase{"CricketAfter501", k501, 2, three_trebles, kCricket, 2, single_then_treble},
         GameAfterGameCase{"CricketAfter301MidTurn", k301, 3, mid_turn, kCricket, 3, single_then_treble},
         GameAfterGameCase{"FourTeamCricketAfter501", k501, 2, three_trebles, kCricket, 4,
-                          [](Match& m) {
+                          [](MatchPlay& m) {
                               m.throw_dart(Dart::treble(19));
                               m.change_player();
                               m.throw_dart(Dart::bull());
@@ -254,14 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
         GameAfterGameCase{"501After301", k301, 2, mid_turn, k501, 3, single_then_treble},
         GameAfterGameCase{"301After501", k501, 2, mid_turn, k301, 2, three_trebles},
         GameAfterGameCase{"301After501OnlyAChangeOfTurn", k501, 2, three_trebles, k301, 2,
-                          [](Match& m) { m.change_player(); }},
+                          [](MatchPlay& m) { m.change_player(); }},
         GameAfterGameCase{"501After301EverythingUndone", k301, 3, mid_turn, k501, 2,
-                          [](Match& m) {
+                          [](MatchPlay& m) {
                               m.throw_dart(Dart::treble(20));
                               m.undo();
                           }},
         GameAfterGameCase{"CricketAfterAWonCricket", kCricket, 2,
-                          [](Match& m) {
+                          [](MatchPlay& m) {
                               // Team 1 closes everything; team 2 only passes the turn.
                               for (int number : {20, 19, 18, 17, 16, 15}) {
                                   m.throw_dart(Dart::treble(number));
@@ -273,14 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           kCricket, 3, single_then_treble},
         GameAfterGameCase{"301AfterABust", k301, 2,
-                          [](Match& m) {
+                          [](MatchPlay& m) {
                               for (int turn = 0; turn < 2; ++turn) {
                                   three_trebles(m);
                                   m.change_player();
                               }
                               three_trebles(m);  // 121 left: two trebles leave 1, the third busts
                           },
-                          k301, 2, [](Match& m) { m.throw_dart(Dart::single(5)); }}),
+                          k301, 2, [](MatchPlay& m) { m.throw_dart(Dart::single(5)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Saved games as the release before this one wrote them after a game of another kind: the score
@@ -290,28 +270,25 @@ struct EarlierReleaseCase {
     const char* text;
     GameType game;
     int teams;
-    std::function<void(Match&)> same_game;  // the same game played on a fresh start
+    std::function<void(MatchPlay&)> same_game;  // the same game played on a fresh start
 };
 void PrintTo(const EarlierReleaseCase& c, std::ostream* os) { *os << c.name; }
 
-class EarlierReleaseFile : public MatchTest, public ::testing::WithParamInterface<EarlierReleaseCase> {};
+class EarlierReleaseFile : public LegTest, public ::testing::WithParamInterface<EarlierReleaseCase> {};
 
 TEST_P(EarlierReleaseFile, IsReadAndResumedAsTheGameItHolds) {
     const EarlierReleaseCase& c = GetParam();
-    RecordingScreen read_screen;
-    Match read(read_screen);
-    const std::optional<SetupChoice> setup = read_saved_game(c.text, read);
-    ASSERT_TRUE(setup.has_value());
-    EXPECT_EQ(*setup, (SetupChoice{c.game, c.teams}));
+    std::optional<SavedGame> read = read_saved_game(c.text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->setup, (SetupChoice{c.game, c.teams}));
 
     start(c.game, c.teams);
     c.same_game(match);
-    EXPECT_EQ(read.state(), match.state());
-    EXPECT_EQ(read.history().size(), match.history().size());
-    EXPECT_EQ(read.undone().size(), match.undone().size());
-    EXPECT_EQ(write_saved_game(read, *setup), write_saved_game(match, *setup)) << "written afresh as this game";
+    expect_same_match(read->match, match);
+    EXPECT_EQ(first_version_text(read->match, read->setup), first_version_text(match, read->setup))
+        << "written afresh as this game";
     // And it plays on.
-    EXPECT_TRUE(read.throw_dart(Dart::treble(20)));
+    EXPECT_TRUE(read->match.throw_dart(Dart::treble(20)).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "0\n"
                            "end\n",
                            kCricket, 4,
-                           [](Match& m) {
+                           [](MatchPlay& m) {
                                m.throw_dart(Dart::treble(19));
                                m.change_player();
                                m.throw_dart(Dart::bull());
@@ -356,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "3 3 3 3 3\n"
                            "end\n",
                            k501, 2,
-                           [](Match& m) {
+                           [](MatchPlay& m) {
                                m.throw_dart(Dart::treble(20));
                                m.undo();
                            }},
@@ -370,21 +347,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "figures 2 1 0 0 2 501 0 301 301 301 301 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 "
                            "3 3 3 3 3\n"
                            "end\n",
-                           k301, 2, [](Match& m) { m.change_player(); }}),
+                           k301, 2, [](MatchPlay& m) { m.change_player(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where it counts for nothing, the score a bust goes back to is still a score some game leaves.
 TEST_F(SavedGameTest, AFigureThatCountsForNothingIsStillChecked) {
     start(kCricket, 2);
     single_then_treble(match);
-    const std::string good = write_saved_game(match, kSetup);
+    const std::string good = first_version_text(match, kSetup);
     for (const char* value : {"0", "1", "301", "501"}) {
-        Match read(screen);
-        EXPECT_TRUE(read_saved_game(edited(good, set_word("figures", 6, value)), read).has_value()) << value;
+        EXPECT_TRUE(read_saved_game(edited(good, set_word("figures", 6, value))).has_value()) << value;
     }
     for (const char* value : {"-1", "502", "30000", "x"}) {
-        Match read(screen);
-        EXPECT_FALSE(read_saved_game(edited(good, set_word("figures", 6, value)), read).has_value()) << value;
+        EXPECT_FALSE(read_saved_game(edited(good, set_word("figures", 6, value))).has_value()) << value;
     }
 }
 

@@ -1,9 +1,10 @@
 // What one redraw prints: the Cricket grid, the count-down table and the status boxes.
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
 #include "scoreboard.h"
 
 namespace quendel::testing {
@@ -35,11 +36,15 @@ std::string text_of(const PrintList& list) {
     return out;
 }
 
-MatchState started(GameType game, int teams) {
-    RecordingScreen screen;
-    Match match(screen);
-    match.begin_game(game, teams);
-    return match.state();
+MatchState started(GameType game, int teams, const std::array<std::string, kMaxTeams>& names = MatchSettings{}.names) {
+    MatchSettings settings = settings_for(game, teams);
+    settings.names = names;
+    return MatchPlay(settings).leg();
+}
+
+MatchState after(MatchState leg, const std::vector<Action>& actions) {
+    for (const Action& action : actions) leg = play_action(leg, action, false).state;
+    return leg;
 }
 
 TEST(FormatNumber, SignDigitsAndOneBlank) {
@@ -52,17 +57,20 @@ TEST(FormatNumber, SignDigitsAndOneBlank) {
 }
 
 TEST(Scoreboard, CricketBlockPrintsMarksLabelsAndScores) {
-    MatchState s = started(kCricket, 2);
-    s.mark_sym[1][20] = "O";
-    s.mark_sym[2][kBullTarget] = "/";
-    s.score[1] = 40;
+    // Team 1: treble 20, then 40 more on it; team 2: a double 19 and a bull.
+    const MatchState s = after(started(kCricket, 2), {Action::throw_of(Dart::treble(20)),
+                                                      Action::throw_of(Dart::doubled(20)), Action::player_change(),
+                                                      Action::throw_of(Dart::doubled(19)), Action::throw_of(Dart::bull())});
+    ASSERT_EQ(s.score[1], 40);
     const PrintList display = render_scoreboard(s).display;
 
+    const auto team_1 = [](int n) { return n == 20 ? "O" : ""; };
+    const auto team_2 = [](int n) { return n == 19 ? "X" : n == kBullTarget ? "/" : ""; };
     PrintList first_block{size(14), tab(2), text("Team 1"), tab(17), text("Team 2"), line_break()};
     for (int n = 20; n >= 14; --n) {
         first_block.insert(first_block.end(),
-                           {tab(3), text(s.mark_sym[1][n]), tab(11), n == 14 ? text("BULL") : number(n), tab(20),
-                            text(s.mark_sym[2][n]), line_break()});
+                           {tab(3), text(team_1(n)), tab(11), n == 14 ? text("BULL") : number(n), tab(20),
+                            text(team_2(n)), line_break()});
     }
     first_block.insert(first_block.end(), {size(18), tab(3), number(40), size(14), tab(11), text("Scores"), tab(20),
                                            size(18), number(0), line_break(), line_break()});
@@ -101,7 +109,7 @@ TEST(Scoreboard, CountdownTableAtTheStartOf301ForThreeTeams) {
 
 TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
     MatchState s = started(k501, 4);
-    s.score[4] = 17;
+    s.score[4] = 17;  // as a team on 17 is printed
     const Scoreboard board = render_scoreboard(s);
     EXPECT_TRUE(board.hide_lines);
     EXPECT_EQ(board.display[1], text("           501"));
@@ -110,9 +118,7 @@ TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
 
 // A name that would run out of the box is printed smaller; the score keeps its size and column.
 TEST(Scoreboard, ALongNameIsPrintedSmallerThanTheScores) {
-    MatchState s = started(k501, 2);
-    s.team1_name = "Anna";
-    s.team2_name = "Computer (level 7)";
+    const MatchState s = started(k501, 2, {"Anna", "Computer (level 7)", "Team 3", "Team 4"});
     const std::vector<PrintList> lines = lines_of(render_scoreboard(s).display);
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[4], (PrintList{text("Anna"), tab(10), number(501)}));

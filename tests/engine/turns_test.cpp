@@ -4,14 +4,14 @@
 #include <ostream>
 #include <vector>
 
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
 
 namespace quendel::testing {
 namespace {
 
-using TurnsTest = MatchTest;
+using TurnsTest = LegTest;
 
-class Rotation : public MatchTest, public ::testing::WithParamInterface<int> {};
+class Rotation : public LegTest, public ::testing::WithParamInterface<int> {};
 
 // Two full rounds of three-dart turns: team and round after every turn.
 TEST_P(Rotation, ThirdDartsPassTheTurnRoundTheTeams) {
@@ -32,10 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Teams, Rotation, ::testing::Values(2, 3, 4));
 
 TEST_F(TurnsTest, ManualChangesWrapAndCountRounds) {
     start(kCricket, 2);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().round_no, 1);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 1);
     EXPECT_EQ(s().round_no, 2);
 }
@@ -43,9 +43,8 @@ TEST_F(TurnsTest, ManualChangesWrapAndCountRounds) {
 TEST_F(TurnsTest, ManualChangeAfterOneDart) {
     start(k301, 2);
     hit(20, kSingle);
-    screen.clear();
-    match.change_player();
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"timers", "print team 2 dart 0"}));
+    change_player();
+    EXPECT_EQ(facts, std::vector<Fact>{Fact::of(Fact::Kind::TurnEnded, 1)});
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().dart_no, 0);
 }
@@ -53,62 +52,50 @@ TEST_F(TurnsTest, ManualChangeAfterOneDart) {
 TEST_F(TurnsTest, ChangeRightAfterAnAutomaticOneSkipsTheTeamInBetween) {
     start(k501, 3);
     for (int dart = 0; dart < 3; ++dart) hit(1, kSingle);
-    match.change_player();
+    EXPECT_TRUE(did(Fact::Kind::TurnEnded));
+    change_player();
+    EXPECT_EQ(facts, std::vector<Fact>{Fact::of(Fact::Kind::TurnEnded, 2)});
     EXPECT_EQ(s().cur_team, 3);
-    EXPECT_EQ(screen.count(ScreenCall::Kind::Timers), 2);
     EXPECT_EQ(s().score[2], 501);
 }
 
 TEST_F(TurnsTest, ChangeAfterAWinDoesNothing) {
     start(k301, 2);
-    s().score[1] = 20;
-    hit(20, kSingle);
+    for (int dart = 0; dart < 3; ++dart) hit(20, kTriple);  // 121 left
+    change_player();
+    hit(20, kTriple);
+    hit(20, kTriple);
+    hit(1, kSingle);
     ASSERT_EQ(s().game_done, 1);
     const MatchState won = s();
-    screen.clear();
-    match.change_player();
-    match.change_player();
-    EXPECT_TRUE(screen.calls().empty());
+    const std::size_t logged = match.log().size();
+    EXPECT_FALSE(change_player());
+    EXPECT_FALSE(change_player());
     EXPECT_EQ(s(), won);
-}
-
-TEST_F(TurnsTest, ChangeBeforeAnyGameStartsTheDialogForTeamZero) {
-    match.change_player();
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"timers", "print team 0 dart 0"}));
-    EXPECT_EQ(s(), MatchState{}) << "nothing advances before the first game";
-    EXPECT_TRUE(screen.calls().back().board.display.empty());
+    EXPECT_EQ(match.log().size(), logged) << "nothing to take back";
 }
 
 TEST_F(TurnsTest, HitOutsideTheBoardIsIgnored) {
     start(k301, 2);
     const MatchState before = s();
-    hit(0, kSingle);
-    hit(21, kSingle);
-    hit(20, -1);
-    hit(20, 3);
+    EXPECT_FALSE(hit(0, kSingle));
+    EXPECT_FALSE(hit(21, kSingle));
+    EXPECT_FALSE(hit(20, -1));
+    EXPECT_FALSE(hit(20, 3));
     EXPECT_EQ(s(), before);
-    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_TRUE(match.log().empty());
 }
 
-// The board offers no target before the first game nor after a win; a hit that arrives anyway
-// counts for nobody. Before the first game three of them used to recurse without end.
-TEST_F(TurnsTest, HitWithoutARunningGameIsIgnored) {
-    for (int dart = 0; dart < 4; ++dart) hit(20, kSingle);
-    match.throw_dart(Dart::bull());
-    EXPECT_EQ(s(), MatchState{});
-    EXPECT_TRUE(screen.calls().empty());
-
+// The board offers no target after a win; a hit that arrives anyway counts for nobody.
+TEST_F(TurnsTest, HitAfterAWinIsIgnored) {
     start(k301, 2);
-    s().score[1] = 20;
+    prepare().score[1] = 20;
     hit(20, kSingle);
     ASSERT_EQ(s().game_done, 1);
     const MatchState won = s();
-    screen.clear();
-    for (int dart = 0; dart < 4; ++dart) hit(20, kTriple);
-    match.throw_dart(Dart::double_bull());
+    for (int dart = 0; dart < 4; ++dart) EXPECT_FALSE(hit(20, kTriple));
+    EXPECT_FALSE(throw_dart(Dart::double_bull()));
     EXPECT_EQ(s(), won);
-    EXPECT_TRUE(screen.calls().empty());
-    EXPECT_FALSE(match.can_redo());
 }
 
 struct StartCase {
@@ -118,12 +105,12 @@ struct StartCase {
 };
 void PrintTo(const StartCase& c, std::ostream* os) { *os << game_name(c.game) << " for " << c.teams; }
 
-class StartGame : public MatchTest, public ::testing::WithParamInterface<StartCase> {};
+class StartGame : public LegTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartGame, SetsEveryFieldToItsStartValue) {
     const StartCase& c = GetParam();
-    match.begin_game(c.game, c.teams);
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 0", "board_for_game " + game_name(c.game)}));
+    start(c.game, c.teams);
+    EXPECT_EQ(match.opening().facts, std::vector<Fact>{Fact::of_leg(Fact::Kind::LegBegun, 1, 1, 1)});
 
     EXPECT_EQ(s().game_on, 1);
     EXPECT_EQ(s().game_done, 0);
@@ -134,11 +121,10 @@ TEST_P(StartGame, SetsEveryFieldToItsStartValue) {
     EXPECT_EQ(s().dart_no, 0);
     EXPECT_EQ(s().high_score, 0);
     for (int t = 1; t <= kTeamSlots; ++t) {
-        EXPECT_EQ(s().team_name(t), "Team " + std::to_string(t));
+        EXPECT_EQ(match.settings().names[t - 1], "Team " + std::to_string(t));
         EXPECT_EQ(s().score[t], c.start_score) << "team " << t;
         for (int n = kBullTarget; n <= kLastTarget; ++n) {
             EXPECT_EQ(s().marks[t][n], t > c.teams ? 3 : 0) << "team " << t << " target " << n;
-            EXPECT_EQ(s().mark_sym[t][n], "") << "team " << t << " target " << n;
         }
     }
 }
@@ -148,28 +134,24 @@ INSTANTIATE_TEST_SUITE_P(Games, StartGame,
                                            StartCase{k501, 4, 501}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(TurnsTest, NewGameAfterAFinishedOneStartsClean) {
+// A leg begun on what a finished one left is the same as one begun on nothing: nothing of the
+// last leg stays, not even what the rules write before they read it.
+TEST_F(TurnsTest, NewLegAfterAFinishedOneStartsClean) {
     start(kCricket, 3);
     for (int n = kBullTarget; n <= kLastTarget; ++n) {
-        if (n != 20) s().marks[1][n] = kClosedMarks;
+        if (n != 20) prepare().marks[1][n] = kClosedMarks;
     }
-    match.change_player();
+    change_player();
     hit(19, kDouble);
-    match.change_player();
-    match.change_player();  // round 2, team 1
+    change_player();
+    change_player();  // round 2, team 1
     hit(20, kTriple);
     ASSERT_EQ(s().game_done, 1);
 
-    screen.clear();
-    match.begin_game(kCricket, 2);
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 0", "board_for_game CRICKET"}))
-        << "no win message at the first redraw of the new game";
-
-    RecordingScreen other_screen;
-    Match fresh(other_screen);
-    fresh.begin_game(kCricket, 2);
-    // Nothing of the last game stays, not even what the rules write before they read it.
-    EXPECT_EQ(s(), fresh.state());
+    const LegStart next = leg_start(settings_for(kCricket, 2), 1);
+    const Outcome after_won = start_leg(s(), next, false);
+    EXPECT_EQ(after_won.state, start_leg(MatchState{}, next, false).state);
+    EXPECT_EQ(after_won.state, MatchPlay(settings_for(kCricket, 2)).leg());
 }
 
 }  // namespace

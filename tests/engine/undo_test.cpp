@@ -5,23 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "recording_screen.h"
+#include "match/leg_fixture.h"
 
 namespace quendel::testing {
 namespace {
 
-using UndoTest = MatchTest;
+using UndoTest = LegTest;
+
+void darts(MatchPlay& m, const std::vector<Dart>& thrown) {
+    for (const Dart& dart : thrown) ASSERT_TRUE(m.throw_dart(dart).has_value()) << dart.name();
+}
+void changes(MatchPlay& m, int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(m.change_player().has_value());
+}
 
 struct ActionCase {
     const char* name;
     GameType game;
-    std::function<void(Match&)> arrange;
-    std::function<void(Match&)> act;
+    std::function<void(MatchPlay&)> arrange;  // after team 1's single 20, three teams
+    std::function<void(MatchPlay&)> act;
     bool wins;
 };
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
-class UndoEachAction : public MatchTest, public ::testing::WithParamInterface<ActionCase> {};
+class UndoEachAction : public LegTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(UndoEachAction, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     const ActionCase& c = GetParam();
@@ -30,25 +37,28 @@ TEST_P(UndoEachAction, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     hit(20, kSingle);  // some history before the action
     c.arrange(match);
     const MatchState before = s();
+    const MatchRecord record_before = match.record();
     c.act(match);
     const MatchState after = s();
+    const MatchRecord record_after = match.record();
     ASSERT_NE(after, before);
     ASSERT_EQ(after.game_done, c.wins ? 1 : 0);
+    ASSERT_EQ(match.won(), c.wins);
 
-    screen.clear();
-    ASSERT_TRUE(match.undo());
+    const std::optional<Outcome> undone = match.undo();
+    ASSERT_TRUE(undone.has_value());
     EXPECT_EQ(s(), before);
-    std::vector<std::string> expected_undo{"print team " + std::to_string(before.cur_team) + " dart " +
-                                           std::to_string(before.dart_no)};
-    if (c.wins) expected_undo.push_back("board_for_game " + game_name(c.game));
-    EXPECT_EQ(screen.trace(), expected_undo) << "no message and no dialog on the way back";
+    EXPECT_EQ(undone->state, before);
+    EXPECT_EQ(match.record(), record_before);
+    EXPECT_TRUE(undone->facts.empty()) << "nothing happens on the way back";
+    EXPECT_FALSE(match.won());
 
-    screen.clear();
-    ASSERT_TRUE(match.redo());
+    const std::optional<Outcome> redone = match.redo();
+    ASSERT_TRUE(redone.has_value());
     EXPECT_EQ(s(), after);
-    const bool announced =
-        screen.count(ScreenCall::Kind::Message) == 1 && screen.count(ScreenCall::Kind::BoardOff) == 1;
-    EXPECT_EQ(announced, c.wins) << "a redone winning dart announces the win again";
+    EXPECT_EQ(match.record(), record_after);
+    EXPECT_EQ(redone->has(Fact::Kind::LegWon), c.wins) << "a redone winning dart wins again";
+    EXPECT_EQ(match.won(), c.wins);
     EXPECT_FALSE(match.can_redo());
 
     while (match.undo()) {
@@ -56,29 +66,44 @@ TEST_P(UndoEachAction, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     EXPECT_EQ(s(), at_start) << "undoing every step goes back to the start of the game";
 }
 
-void nothing(Match&) {}
+void nothing(MatchPlay&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, UndoEachAction,
     ::testing::Values(
-        ActionCase{"CricketScoringHit", kCricket, [](Match& m) { m.state().marks[1][19] = 3; },
-                   [](Match& m) { m.throw_dart(Dart::treble(19)); }, false},
-        ActionCase{"CricketClosingHit", kCricket, nothing, [](Match& m) { m.throw_dart(Dart::treble(19)); }, false},
-        ActionCase{"CountdownDart", k301, nothing, [](Match& m) { m.throw_dart(Dart::doubled(7)); }, false},
-        ActionCase{"Bust", k501,
-                   [](Match& m) { m.state().score[1] = m.state().turn_start_score = 30; },
-                   [](Match& m) { m.throw_dart(Dart::treble(20)); }, false},
-        ActionCase{"ThirdDart", k301, [](Match& m) { m.throw_dart(Dart::single(1)); },
-                   [](Match& m) { m.throw_dart(Dart::single(2)); }, false},
-        ActionCase{"ManualChange", kCricket, nothing, [](Match& m) { m.change_player(); }, false},
-        ActionCase{"WinningCricketDart", kCricket,
-                   [](Match& m) {
-                       for (int n = kBullTarget; n <= kLastTarget; ++n) m.state().marks[1][n] = kClosedMarks;
-                       m.state().marks[1][18] = 1;
+        ActionCase{"CricketScoringHit", kCricket, [](MatchPlay& m) { darts(m, {Dart::treble(19)}); },
+                   [](MatchPlay& m) { darts(m, {Dart::treble(19)}); }, false},
+        ActionCase{"CricketClosingHit", kCricket, nothing, [](MatchPlay& m) { darts(m, {Dart::treble(19)}); }, false},
+        ActionCase{"CountdownDart", k301, nothing, [](MatchPlay& m) { darts(m, {Dart::doubled(7)}); }, false},
+        ActionCase{"Bust", k301,
+                   [](MatchPlay& m) {
+                       darts(m, {Dart::treble(20), Dart::treble(20)});  // 161 left
+                       changes(m, 2);
+                       darts(m, {Dart::treble(20), Dart::treble(20)});  // 41 left
                    },
-                   [](Match& m) { m.throw_dart(Dart::doubled(18)); }, true},
-        ActionCase{"WinningCountdownDart", k301, [](Match& m) { m.state().score[1] = 50; },
-                   [](Match& m) { m.throw_dart(Dart::double_bull()); }, true}),
+                   [](MatchPlay& m) { darts(m, {Dart::treble(20)}); }, false},
+        ActionCase{"ThirdDart", k301, [](MatchPlay& m) { darts(m, {Dart::single(1)}); },
+                   [](MatchPlay& m) { darts(m, {Dart::single(2)}); }, false},
+        ActionCase{"ManualChange", kCricket, nothing, [](MatchPlay& m) { changes(m, 1); }, false},
+        ActionCase{"WinningCricketDart", kCricket,
+                   [](MatchPlay& m) {
+                       // Team 1 closes everything but 18, where it has one mark.
+                       darts(m, {Dart::doubled(20), Dart::treble(19)});
+                       changes(m, 2);
+                       darts(m, {Dart::single(18), Dart::treble(17), Dart::treble(16)});
+                       changes(m, 2);
+                       darts(m, {Dart::treble(15), Dart::double_bull(), Dart::bull()});
+                       changes(m, 2);
+                   },
+                   [](MatchPlay& m) { darts(m, {Dart::doubled(18)}); }, true},
+        ActionCase{"WinningCountdownDart", k301,
+                   [](MatchPlay& m) {
+                       darts(m, {Dart::treble(20), Dart::treble(20)});  // 161 left
+                       changes(m, 2);
+                       darts(m, {Dart::treble(20), Dart::treble(17), Dart::miss()});  // 50 left
+                       changes(m, 2);
+                   },
+                   [](MatchPlay& m) { darts(m, {Dart::double_bull()}); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, ThirdDartAndItsChangeOfTurnAreOneStep) {
@@ -88,12 +113,11 @@ TEST_F(UndoTest, ThirdDartAndItsChangeOfTurnAreOneStep) {
     const MatchState before = s();
     hit(1, kSingle);
     ASSERT_EQ(s().cur_team, 2);
-    screen.clear();
     match.undo();
     EXPECT_EQ(s(), before);
     EXPECT_EQ(s().cur_team, 1);
     EXPECT_EQ(s().dart_no, 2);
-    EXPECT_EQ(screen.count(ScreenCall::Kind::Timers), 0);
+    EXPECT_EQ(match.done_count(), 2u);
 }
 
 TEST_F(UndoTest, StepsComeBackInOrderBothWays) {
@@ -126,14 +150,15 @@ TEST_F(UndoTest, NewActionAfterUndoDropsTheRedoSteps) {
     EXPECT_FALSE(match.redo());
     EXPECT_EQ(s().marks[1][19], 0);
     EXPECT_EQ(s().marks[1][18], 1);
+    EXPECT_EQ(match.log(), (std::vector<Action>{Action::throw_of(Dart::single(20)), Action::throw_of(Dart::single(18))}));
 }
 
-TEST_F(UndoTest, NewGameClearsTheHistory) {
+TEST_F(UndoTest, ANewMatchHasNoHistory) {
     start(k301, 2);
     hit(20, kSingle);
     hit(19, kSingle);
     match.undo();
-    match.begin_game(kCricket, 3);
+    start(kCricket, 3);
     EXPECT_FALSE(match.can_undo());
     EXPECT_FALSE(match.can_redo());
     const MatchState fresh = s();
@@ -142,35 +167,39 @@ TEST_F(UndoTest, NewGameClearsTheHistory) {
     EXPECT_EQ(s(), fresh);
 }
 
-TEST_F(UndoTest, NothingToUndoBeforeTheFirstGame) {
-    match.change_player();
-    screen.clear();
-    EXPECT_FALSE(match.can_undo());
-    EXPECT_FALSE(match.undo());
-    EXPECT_FALSE(match.redo());
-    EXPECT_TRUE(screen.calls().empty());
-    EXPECT_EQ(s(), MatchState{});
+// Two teams of 301: team 1 at its turn's first dart with 5 left.
+void five_left(MatchPlay& m) {
+    darts(m, {Dart::treble(20), Dart::treble(20), Dart::treble(20)});  // 121 left
+    changes(m, 1);
+    darts(m, {Dart::treble(20), Dart::single(20), Dart::single(20)});  // 21 left
+    changes(m, 1);
+    darts(m, {Dart::single(16)});
 }
 
 TEST_F(UndoTest, ChangeAfterAWinIsNoStep) {
     start(k301, 2);
-    s().score[1] = 5;
+    five_left(match);
     const MatchState before_win = s();
     hit(5, kSingle);
-    match.change_player();
+    ASSERT_TRUE(match.won());
+    const std::size_t logged = match.log().size();
+    EXPECT_FALSE(change_player());
+    EXPECT_EQ(match.log().size(), logged);
     ASSERT_TRUE(match.undo());
     EXPECT_EQ(s(), before_win);
 }
 
 TEST_F(UndoTest, PlayGoesOnAfterUndoingAWin) {
     start(k301, 2);
-    s().score[1] = 5;
+    five_left(match);
     hit(5, kSingle);
+    ASSERT_TRUE(match.won());
     match.undo();
+    EXPECT_FALSE(match.won());
     hit(4, kSingle);
     EXPECT_EQ(s().score[1], 1);
     EXPECT_EQ(s().game_done, 0);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 2);
 }
 

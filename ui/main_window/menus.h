@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "match.h"
+#include "match/action.h"
 
 // The commands of the menu bar. Their shortcuts work whenever the main window is active.
 struct MainMenus {

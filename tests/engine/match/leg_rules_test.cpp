@@ -1,30 +1,17 @@
 // The rules a match can choose for its legs: double and master out, double and master in,
-// cut-throat Cricket, and the names in the messages and on the scoreboard.
+// cut-throat Cricket, the names on the scoreboard and the team that throws first.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "../recording_screen.h"
-#include "match/presentation.h"
+#include "leg_fixture.h"
+#include "scoreboard.h"
 
 namespace quendel::testing {
 namespace {
 
-MatchSettings settings_for(GameType game, int teams) {
-    MatchSettings settings;
-    settings.game = game;
-    settings.teams = teams;
-    return settings;
-}
-
-std::vector<std::string> messages_of(const RecordingScreen& screen) {
-    std::vector<std::string> messages;
-    for (const ScreenCall& call : screen.calls()) {
-        if (call.kind == ScreenCall::Kind::Message) messages.push_back(call.text);
-    }
-    return messages;
-}
+using MatchTest = LegTest;
 
 struct OutCase {
     const char* what;
@@ -41,20 +28,21 @@ class OutRules : public MatchTest, public ::testing::WithParamInterface<OutCase>
 
 TEST_P(OutRules, TeamOneFinishesOrBusts) {
     const OutCase& c = GetParam();
-    MatchSettings settings = settings_for(k501, 2);
     settings.out = c.out;
-    match.begin_game(settings);
-    s().score[1] = static_cast<int16_t>(c.left);
-    screen.clear();
-    for (const Dart& dart : c.darts) ASSERT_TRUE(match.throw_dart(dart)) << dart.name();
+    start(k501, 2);
+    prepare().score[1] = static_cast<int16_t>(c.left);
+    bool bust = false;
+    for (const Dart& dart : c.darts) {
+        ASSERT_TRUE(throw_dart(dart)) << dart.name();
+        bust = bust || did(Fact::Kind::Bust);
+    }
 
     EXPECT_EQ(s().score[1], c.score_after);
     EXPECT_EQ(s().game_done, c.won);
     EXPECT_EQ(s().cur_team, c.cur_team_after);
     const bool busts = !c.won && c.cur_team_after == 2 && c.score_after == c.left;
-    EXPECT_EQ(messages_of(screen),
-              c.won ? std::vector<std::string>{"Player #1 Wins!!"}
-                    : busts ? std::vector<std::string>{"BUST!!!!"} : std::vector<std::string>{});
+    EXPECT_EQ(did(Fact::Kind::LegWon), c.won);
+    EXPECT_EQ(bust, busts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,19 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         OutCase{"straight out: a single finishes", OutRule::Straight, 20, {Dart::single(20)}, 0, true, 1}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(MatchTest, DoubleOutBustDrawsTwiceAfterTheMessageLikeAnyBust) {
-    MatchSettings settings = settings_for(k301, 2);
-    settings.out = OutRule::Double;
-    match.begin_game(settings);
-    s().score[1] = 40;
-    screen.clear();
-    match.throw_dart(Dart::single(20));
-    match.throw_dart(Dart::single(20));
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"print team 1 dart 1", "message BUST!!!!", "timers",
-                                                        "print team 2 dart 0", "print team 2 dart 0"}));
-    EXPECT_EQ(screen.calls()[1].state.score[1], 0) << "the message shows before the score goes back";
-}
-
 struct InCase {
     const char* what;
     InRule in;
@@ -108,11 +83,10 @@ class InRules : public MatchTest, public ::testing::WithParamInterface<InCase> {
 
 TEST_P(InRules, NothingScoresUntilTheTeamOpens) {
     const InCase& c = GetParam();
-    MatchSettings settings = settings_for(k501, 2);
     settings.in = c.in;
-    match.begin_game(settings);
+    start(k501, 2);
     EXPECT_FALSE(s().opened[1]);
-    for (const Dart& dart : c.darts) ASSERT_TRUE(match.throw_dart(dart));
+    for (const Dart& dart : c.darts) ASSERT_TRUE(throw_dart(dart));
     EXPECT_EQ(s().score[1], c.score_after);
     EXPECT_EQ(s().opened[1], c.opened_after);
     EXPECT_FALSE(s().opened[2]) << "each team opens for itself";
@@ -123,9 +97,9 @@ TEST_P(InRules, NothingScoresUntilTheTeamOpens) {
 }
 
 TEST_F(MatchTest, UnderAStraightInEveryTeamHasOpenedFromTheStart) {
-    match.begin_game(settings_for(k501, 3));
+    start(k501, 3);
     for (int team = 1; team <= kTeamSlots; ++team) EXPECT_TRUE(s().opened[team]) << team;
-    match.throw_dart(Dart::single(1));
+    throw_dart(Dart::single(1));
     EXPECT_EQ(s().score[1], 500);
 }
 
@@ -144,13 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(MatchTest, AnOpeningDartThatBustsLeavesTheTeamUnopened) {
-    MatchSettings settings = settings_for(k301, 2);
     settings.in = InRule::Double;
-    match.begin_game(settings);
-    s().score[1] = 30;  // a team that has not opened, on 30
-    match.throw_dart(Dart::single(20));
+    start(k301, 2);
+    prepare().score[1] = 30;  // a team that has not opened, on 30
+    throw_dart(Dart::single(20));
     EXPECT_EQ(s().score[1], 30) << "an unopened team's single scores nothing and cannot bust";
-    match.throw_dart(Dart::doubled(20));
+    throw_dart(Dart::doubled(20));
     EXPECT_EQ(s().score[1], 30);
     EXPECT_FALSE(s().opened[1]);
     EXPECT_EQ(s().cur_team, 2);
@@ -169,17 +142,18 @@ class CutThroatPoints : public MatchTest, public ::testing::WithParamInterface<C
 
 TEST_P(CutThroatPoints, GoToEveryOtherTeamWithTheNumberOpen) {
     const CutThroatCase& c = GetParam();
-    MatchSettings settings = settings_for(kCricket, c.teams);
     settings.cricket = CricketVariant::CutThroat;
-    match.begin_game(settings);
-    s().marks[1][20] = kClosedMarks;
-    for (std::size_t i = 0; i < c.others_marks.size(); ++i) s().marks[i + 2][20] = static_cast<int16_t>(c.others_marks[i]);
-    match.throw_dart(Dart::treble(20));
+    start(kCricket, c.teams);
+    prepare().marks[1][20] = kClosedMarks;
+    for (std::size_t i = 0; i < c.others_marks.size(); ++i) {
+        prepare().marks[i + 2][20] = static_cast<int16_t>(c.others_marks[i]);
+    }
+    throw_dart(Dart::treble(20));
     for (std::size_t i = 0; i < c.scores_after.size(); ++i) {
         EXPECT_EQ(s().score[i + 1], c.scores_after[i]) << "team " << i + 1;
     }
-    ASSERT_EQ(match.last_facts().front().kind, Fact::Kind::DartScored);
-    EXPECT_EQ(match.last_facts().front().dart.marks, c.scores_after == std::vector<int>(c.teams, 0) ? 0 : 3);
+    ASSERT_EQ(facts.front().kind, Fact::Kind::DartScored);
+    EXPECT_EQ(facts.front().dart.marks, c.scores_after == std::vector<int>(c.teams, 0) ? 0 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,93 +165,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(MatchTest, CutThroatIsWonClosedWithNoMorePointsThanAnyOther) {
-    MatchSettings settings = settings_for(kCricket, 3);
     settings.cricket = CricketVariant::CutThroat;
     for (int own : {0, 40, 41}) {
-        match.begin_game(settings);
-        for (int n = kBullTarget; n <= kLastTarget; ++n) s().marks[1][n] = kClosedMarks;
-        s().marks[1][15] = 2;
-        s().score[1] = static_cast<int16_t>(own);
-        s().score[2] = 40;
-        s().score[3] = 55;
-        screen.clear();
-        match.throw_dart(Dart::single(15));
+        start(kCricket, 3);
+        for (int n = kBullTarget; n <= kLastTarget; ++n) prepare().marks[1][n] = kClosedMarks;
+        prepare().marks[1][15] = 2;
+        prepare().score[1] = static_cast<int16_t>(own);
+        prepare().score[2] = 40;
+        prepare().score[3] = 55;
+        throw_dart(Dart::single(15));
         const bool wins = own <= 40;
         EXPECT_EQ(s().game_done, wins) << "team 1 on " << own;
-        EXPECT_EQ(messages_of(screen), wins ? std::vector<std::string>{"Team #1 Wins!!"} : std::vector<std::string>{});
+        EXPECT_EQ(did(Fact::Kind::LegWon), wins) << "team 1 on " << own;
     }
 }
 
-TEST_F(MatchTest, NamesStandOnTheScoreboardAndInTheWinMessage) {
-    MatchSettings settings = settings_for(k301, 2);
+TEST_F(MatchTest, NamesStandOnTheScoreboard) {
     settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
-    match.begin_game(settings);
-    EXPECT_EQ(s().team_name(1), "Anna");
-    EXPECT_EQ(s().team_name(2), "Ben");
+    start(k301, 2);
+    EXPECT_EQ(match.settings().names[0], "Anna");
+    EXPECT_EQ(match.settings().names[1], "Ben");
     std::string display;
     for (const PrintItem& item : render_scoreboard(s()).display) display += item.text;
     EXPECT_NE(display.find("Anna"), std::string::npos);
     EXPECT_NE(display.find("Ben"), std::string::npos);
     EXPECT_EQ(display.find("Team"), std::string::npos);
-
-    s().score[1] = 20;
-    screen.clear();
-    match.throw_dart(Dart::single(20));
-    EXPECT_EQ(messages_of(screen), std::vector<std::string>{"Anna Wins!!"});
 }
 
 TEST_F(MatchTest, TheStarterThrowsFirstAndTheRoundTurnsAtIt) {
-    match.begin_game(settings_for(k501, 3), 2);
+    prepared = start_leg(MatchState{}, leg_start(settings_for(k501, 3), 2), false).state;
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().round_no, 1);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 3);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 1);
     EXPECT_EQ(s().round_no, 1);
-    match.change_player();
+    change_player();
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().round_no, 2);
 }
-
-struct MessageCase {
-    Fact fact;
-    GameType game;
-    int legs;
-    std::array<std::string, kMaxTeams> names;
-    std::string text;
-};
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.text; }
-
-class Messages : public ::testing::TestWithParam<MessageCase> {};
-
-TEST_P(Messages, AreMadeFromTheFactInOnePlace) {
-    const MessageCase& c = GetParam();
-    MatchSettings settings;
-    settings.game = c.game;
-    settings.legs_to_win_set = c.legs;
-    settings.names = c.names;
-    EXPECT_EQ(message_for(c.fact, settings), c.text);
-}
-
-const std::array<std::string, kMaxTeams> kDefaults{"Team 1", "Team 2", "Team 3", "Team 4"};
-const std::array<std::string, kMaxTeams> kNamed{"Anna", "Ben", "Team 3", "Team 4"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Messages,
-    ::testing::Values(
-        MessageCase{Fact::of(Fact::Kind::Bust, 1), k501, 3, kNamed, "BUST!!!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 2), k501, 1, kDefaults, "Player #2 Wins!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 1), kCricket, 1, kDefaults, "Team #1 Wins!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 1), k301, 1, kNamed, "Anna Wins!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 2), kCricket, 1, kNamed, "Ben Wins!!"},
-        MessageCase{Fact::of_leg(Fact::Kind::LegWon, 1, 1, 3, {0, 2, 1}), k501, 3, kNamed,
-                    "Anna wins the leg, 2\u20131"},
-        MessageCase{Fact::of_leg(Fact::Kind::SetWon, 2, 2, 5, {0, 1, 1}), k501, 3, kNamed, "Ben wins the set, 1\u20131"},
-        MessageCase{Fact::of_leg(Fact::Kind::MatchWon, 1, 1, 4, {0, 3, 1}), k501, 3, kDefaults,
-                    "Team 1 wins the match, 3\u20131"},
-        MessageCase{Fact::of(Fact::Kind::TurnEnded, 1), k501, 1, kDefaults, ""}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace quendel::testing

@@ -80,4 +80,13 @@ inline Seen seen(const MatchPlay& m) {
     return s;
 }
 
+// A match read back stands where the original does: the same settings and log, the same steps
+// done and the same ones waiting for redo.
+inline void expect_same_match(const MatchPlay& read, const MatchPlay& original) {
+    EXPECT_EQ(read.settings(), original.settings());
+    EXPECT_EQ(read.log(), original.log());
+    EXPECT_EQ(read.done_count(), original.done_count());
+    EXPECT_EQ(seen(read), seen(original));
+}
+
 }  // namespace quendel::testing

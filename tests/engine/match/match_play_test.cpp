@@ -1,13 +1,12 @@
 // A match of legs and sets: who starts each leg, the win of a leg, a set and the match, the
-// account of its visits, undo and redo across legs, and the default match being today's game.
+// account of its visits, and undo and redo across legs and sets.
 
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../recording_screen.h"
-#include "match/presentation.h"
+#include "leg_fixture.h"
 #include "match_play_support.h"
 
 namespace quendel::testing {
@@ -72,12 +71,9 @@ TEST(MatchPlay, LegSetAndMatchWinsAreFactsAndTheNextLegBeginsInTheSameStep) {
     Outcome leg = win_leg(match, 1);
     ASSERT_TRUE(leg.has(Fact::Kind::LegBegun));
     EXPECT_FALSE(leg.has(Fact::Kind::SetWon));
-    RecordingScreen screen;
-    present(leg, screen);
-    EXPECT_EQ(screen.trace(), (std::vector<std::string>{"message Anna wins the leg, 1\u20130", "board_off",
-                                                        "print team 1 dart 3", "print team 2 dart 0",
-                                                        "board_for_game 301"}))
-        << "the win, the won leg, then the new leg with its starter";
+    ASSERT_EQ(leg.facts.size(), 3u) << "the winning dart, the win, then the new leg with its starter";
+    EXPECT_EQ(leg.facts[1], Fact::of_leg(Fact::Kind::LegWon, 1, 1, 1, {0, 1, 0, 0, 0}));
+    EXPECT_EQ(leg.facts[2], Fact::of_leg(Fact::Kind::LegBegun, 2, 1, 2));
     EXPECT_EQ(match.leg_number(), 2);
     EXPECT_EQ(match.leg().cur_team, 2);
     EXPECT_FALSE(match.leg().game_done);
@@ -86,9 +82,7 @@ TEST(MatchPlay, LegSetAndMatchWinsAreFactsAndTheNextLegBeginsInTheSameStep) {
     EXPECT_FALSE(set.has(Fact::Kind::SetWon));
     set = win_leg(match, 1);
     ASSERT_TRUE(set.has(Fact::Kind::SetWon));
-    screen.clear();
-    present(set, screen);
-    EXPECT_EQ(screen.calls().front().text, "Anna wins the set, 1\u20130");
+    EXPECT_EQ(set.facts[2], Fact::of_leg(Fact::Kind::SetWon, 1, 1, 3, {0, 1, 0, 0, 0}));
     EXPECT_EQ(match.set_number(), 2);
     EXPECT_EQ(match.legs_won(1), 0) << "a new set counts legs from nothing";
     EXPECT_EQ(match.sets_won(1), 1);
@@ -99,9 +93,7 @@ TEST(MatchPlay, LegSetAndMatchWinsAreFactsAndTheNextLegBeginsInTheSameStep) {
     const Outcome final_leg = win_leg(match, 1);
     ASSERT_TRUE(final_leg.has(Fact::Kind::MatchWon));
     EXPECT_FALSE(final_leg.has(Fact::Kind::LegBegun));
-    screen.clear();
-    present(final_leg, screen);
-    EXPECT_EQ(screen.calls().front().text, "Anna wins the match, 2\u20130");
+    EXPECT_EQ(final_leg.facts.back(), Fact::of_leg(Fact::Kind::MatchWon, 1, 2, 3, {0, 2, 0, 0, 0}));
     EXPECT_TRUE(match.won());
     EXPECT_EQ(match.winner(), 1);
     EXPECT_EQ(match.record().winner, 1);
@@ -172,17 +164,13 @@ TEST(MatchPlay, UndoAcrossTheEndOfALegBringsItBackExactlyAndRedoReplaysIt) {
     EXPECT_EQ(seen(match), before);
     EXPECT_EQ(match.leg_number(), 1);
     EXPECT_EQ(match.record().legs.size(), 1u);
-    RecordingScreen screen;
-    present(*undone, screen);
-    EXPECT_EQ(screen.trace(), std::vector<std::string>{"print team 1 dart 2"}) << "no message on the way back";
+    EXPECT_TRUE(undone->facts.empty()) << "nothing happens on the way back";
     EXPECT_EQ(match.next_redo(), Action::throw_of(Dart::single(1)));
 
-    screen.clear();
     const std::optional<Outcome> redone = match.redo();
     ASSERT_TRUE(redone.has_value());
     EXPECT_EQ(seen(match), after);
-    present(*redone, screen);
-    EXPECT_EQ(screen.calls().front().text, "Team 1 wins the leg, 1\u20130") << "a redone win is announced again";
+    EXPECT_EQ(redone->facts, win->facts) << "a redone win wins again";
 }
 
 // Random play over many legs with undo and redo: every step back and forth gives exactly what
@@ -243,90 +231,6 @@ TEST(MatchPlay, UndoAndRedoMoveExactlyAlongTheLogAcrossLegsAndSets) {
             ASSERT_EQ(seen(match), undo_model.back());
         }
         EXPECT_EQ(undo_model.size(), 1u);
-    }
-}
-
-// The calls of one screen: kind, message and what was printed.
-std::vector<std::tuple<ScreenCall::Kind, std::string, Scoreboard>> calls_of(const RecordingScreen& screen) {
-    std::vector<std::tuple<ScreenCall::Kind, std::string, Scoreboard>> calls;
-    for (const ScreenCall& c : screen.calls()) calls.emplace_back(c.kind, c.text, c.board);
-    return calls;
-}
-
-// The random games' scenario played side by side by the game of today and by a match under the
-// default settings: the same states, the same calls in the same order, the same messages.
-TEST(MatchPlay, TheDefaultMatchIsTodaysGame) {
-    std::mt19937 rng(20240611);
-    int wins = 0;
-    for (int game = 0; game < 60; ++game) {
-        const GameType type = std::vector<GameType>{kCricket, k301, k501}[game % 3];
-        const int teams = 2 + game % 3;
-        RecordingScreen old_screen;
-        Match old_game(old_screen);
-        old_screen.watch(old_game);
-        old_game.begin_game(type, teams);
-        MatchPlay match(match_of(type, teams, 1, 1));
-        RecordingScreen new_screen;
-        present(match.opening(), new_screen);
-        ASSERT_EQ(calls_of(new_screen), calls_of(old_screen));
-        ASSERT_EQ(match.leg(), old_game.state());
-
-        for (int step = 0; step < 400; ++step) {
-            old_screen.clear();
-            new_screen.clear();
-            const int roll = static_cast<int>(rng() % 100);
-            std::optional<Outcome> out;
-            if (roll < 7) {
-                out = match.undo();
-                ASSERT_EQ(out.has_value(), old_game.undo());
-            } else if (roll < 12) {
-                out = match.redo();
-                ASSERT_EQ(out.has_value(), old_game.redo());
-            } else if (roll < 20) {
-                out = match.change_player();
-                old_game.change_player();
-            } else {
-                const int choice = static_cast<int>(rng() % 62);
-                const Dart dart = choice == 60   ? Dart::bull()
-                                  : choice == 61 ? Dart::double_bull()
-                                                 : Dart::ring(1 + choice / 3, 1 + choice % 3);
-                out = match.throw_dart(dart);
-                ASSERT_EQ(out.has_value(), old_game.throw_dart(dart)) << dart.name();
-            }
-            if (out) present(*out, new_screen);
-            ASSERT_EQ(calls_of(new_screen), calls_of(old_screen)) << "game " << game << " step " << step;
-            ASSERT_EQ(match.leg(), old_game.state()) << "game " << game << " step " << step;
-            ASSERT_EQ(match.can_undo(), old_game.can_undo());
-            ASSERT_EQ(match.can_redo(), old_game.can_redo());
-            ASSERT_EQ(match.next_undo(), old_game.next_undo());
-            ASSERT_EQ(match.next_redo(), old_game.next_redo());
-        }
-        wins += match.won() ? 1 : 0;
-    }
-    EXPECT_GT(wins, 10);
-}
-
-TEST(MatchPlay, UndoShowsWhatTodaysGameShows) {
-    RecordingScreen old_screen;
-    Match old_game(old_screen);
-    old_game.begin_game(k301, 2);
-    MatchPlay match(match_of(k301, 2, 1, 1));
-    for (int i = 0; i < 6; ++i) {
-        old_game.throw_dart(Dart::treble(20));
-        match.throw_dart(Dart::treble(20));
-    }
-    for (const Dart& d : {Dart::treble(20), Dart::treble(20), Dart::single(1)}) {
-        old_game.throw_dart(d);
-        match.throw_dart(d);
-    }
-    ASSERT_TRUE(match.won());
-    for (int i = 0; i < 3; ++i) {
-        old_screen.clear();
-        RecordingScreen new_screen;
-        old_game.undo();
-        present(*match.undo(), new_screen);
-        EXPECT_EQ(calls_of(new_screen), calls_of(old_screen)) << "undo " << i;
-        EXPECT_EQ(match.leg(), old_game.state());
     }
 }
 

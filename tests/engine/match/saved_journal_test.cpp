@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../recording_screen.h"
+#include "leg_fixture.h"
 #include "match/saved_journal.h"
 #include "match/saved_match.h"
 #include "match_play_support.h"

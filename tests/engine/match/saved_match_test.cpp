@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../recording_screen.h"
+#include "../first_version_text.h"
+#include "leg_fixture.h"
 #include "match/saved_match.h"
 #include "match_play_support.h"
 
@@ -50,11 +51,8 @@ TEST(SavedMatch, AMatchInItsSecondSetComesBackExactly) {
     std::optional<SavedMatch> read = read_saved_match(text);
     ASSERT_TRUE(read.has_value()) << text;
     EXPECT_EQ(read->setup, kSetup);
-    EXPECT_EQ(read->match.settings(), original.settings());
-    EXPECT_EQ(read->match.log(), original.log());
-    EXPECT_EQ(read->match.done_count(), original.done_count());
-    EXPECT_EQ(seen(read->match), seen(original));
-    EXPECT_EQ(read->match.leg().team_name(1), "Zo\u00eb van Dijk");
+    expect_same_match(read->match, original);
+    EXPECT_EQ(read->match.settings().names[0], "Zo\u00eb van Dijk");
     ASSERT_TRUE(read->match.redo().has_value());
     EXPECT_EQ(read->match.leg().cur_team, 1) << "the steps taken back are there to redo";
 }
@@ -75,26 +73,25 @@ TEST(SavedMatch, AWonMatchAndAFreshOneComeBackToo) {
 
 // A file as today's release writes it: a game of one leg, with the setup choice and steps to redo.
 TEST(SavedMatch, AFileOfTheFirstVersionResumesAsAMatchOfOneLeg) {
-    RecordingScreen screen;
-    Match game(screen);
-    game.begin_game(k301, 3);
+    MatchPlay game(settings_for(k301, 3));
     for (const Dart& d : {Dart::treble(20), Dart::single(5), Dart::miss(), Dart::double_bull()}) game.throw_dart(d);
     game.change_player();
     game.throw_dart(Dart::single(19));
     game.undo();
-    const std::string text = write_saved_game(game, kSetup);
+    const std::string text = first_version_text(game, kSetup);
     ASSERT_NE(text.find("version 1"), std::string::npos);
 
     std::optional<SavedMatch> read = read_saved_match(text);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->setup, kSetup);
-    EXPECT_EQ(read->match.leg(), game.state());
+    EXPECT_EQ(read->match.leg(), game.leg());
     EXPECT_EQ(read->match.settings().game, k301);
     EXPECT_EQ(read->match.settings().teams, 3);
     EXPECT_EQ(read->match.settings().legs_to_win_set, 1);
-    ASSERT_EQ(read->match.done_count(), game.history().size());
-    for (std::size_t i = 0; i < game.history().size(); ++i) EXPECT_EQ(read->match.log()[i], game.history()[i].action);
-    EXPECT_EQ(read->match.next_redo(), game.next_redo());
+    EXPECT_EQ(read->match.done_count(), 5u);
+    EXPECT_EQ(read->match.log(), game.log());
+    EXPECT_EQ(read->match.next_redo(), Action::throw_of(Dart::single(19)));
+    EXPECT_EQ(seen(read->match), seen(game));
 }
 
 TEST(SavedMatch, NamesAreWrittenAsOneWordAndReadBack) {
