@@ -7,6 +7,7 @@
 
 #include "dialogs/about_window.h"
 #include "label_fit.h"
+#include "window_places.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct AboutHost {
     void about_click() {
         ++placings;
         if (!about) open();
-        about->move(57, 124);  // 855, 1860 twips
+        about->move(kAboutWindowPlace.topLeft());
         about->show();
     }
     void open() {
@@ -43,8 +44,8 @@ TEST(AboutWindow, IsAFixedVarnelWindowWithOnlyTheCloseButton) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about.minimumSize(), QSize(334, 159));  // 5010 x 2385 twips
-    EXPECT_EQ(about.maximumSize(), QSize(334, 159));
+    EXPECT_EQ(about.minimumSize(), kAboutWindowPlace.size());
+    EXPECT_EQ(about.maximumSize(), kAboutWindowPlace.size());
     delete host.about;
 }
 
@@ -53,8 +54,8 @@ TEST(AboutWindow, LoadAsksTheMainWindowToPlaceAndShowIt) {
     host.open();
     EXPECT_EQ(host.placings, 1);
     EXPECT_TRUE(host.about->isVisible());
-    EXPECT_EQ(host.about->pos(), QPoint(57, 124));
-    EXPECT_EQ(host.about->size(), QSize(334, 159));
+    EXPECT_EQ(host.about->pos(), kAboutWindowPlace.topLeft());
+    EXPECT_EQ(host.about->size(), kAboutWindowPlace.size());
     delete host.about;
 }
 
@@ -110,7 +111,7 @@ TEST(AboutWindow, OkBringsTheMainWindowForwardAndDestroysTheWindow) {
     host.about_click();
     ASSERT_FALSE(host.about.isNull());
     EXPECT_TRUE(host.about->isVisible());
-    EXPECT_EQ(host.about->pos(), QPoint(57, 124));
+    EXPECT_EQ(host.about->pos(), kAboutWindowPlace.topLeft());
     delete host.about;
 }
 

@@ -18,6 +18,7 @@
 #include "dialogs/player_change_window.h"
 #include "main_window/main_window.h"
 #include "window_fixture.h"
+#include "window_places.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(Lifecycle, OkDestroysTheAboutWindowAndTheMenuBuildsAFreshOne) {
     AboutWindow* fresh = dialogs().about_window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(fresh->pos(), QPoint(57, 124));
+    EXPECT_EQ(fresh->pos(), kAboutWindowPlace.topLeft());
     EXPECT_EQ(fresh->findChild<QLabel*>("Label1")->text(), "Varnel");
     int about_windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) about_windows += qobject_cast<AboutWindow*>(top) ? 1 : 0;

@@ -6,10 +6,9 @@
 
 #include "dialogs/player_change_window.h"
 #include "label_fit.h"
+#include "window_places.h"
 
 namespace {
-
-const QRect kPChangeRect(61, 121, 308, 181);  // 915, 1815, 4620 x 2715 twips
 
 QLabel* label(const QWidget& window, const char* name) {
     auto* found = window.findChild<QLabel*>(name);
@@ -39,14 +38,14 @@ TEST(PlayerChangeWindow, OpensAtItsOwnPlaceWithTheNextTeam) {
     PlayerChangeWindow dialog;
     dialog.open_for_team(2);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.geometry(), kPChangeRect);
+    EXPECT_EQ(dialog.geometry(), kPlayerChangeWindowPlace);
     EXPECT_EQ(dialog.next_team_label()->text(), "Team #2 is next");
 
     // Wherever it has been moved, the next opening puts it back; the text follows the team.
     dialog.hide();
     dialog.move(300, 20);
     dialog.open_for_team(0);
-    EXPECT_EQ(dialog.geometry(), kPChangeRect);
+    EXPECT_EQ(dialog.geometry(), kPlayerChangeWindowPlace);
     EXPECT_EQ(dialog.next_team_label()->text(), "Team #0 is next");
 }
 

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Plays Quendel in a real X window, as a person would: its own Xvfb, the xcb platform, and
-# xdotool clicking at screen positions worked out from the main window's own layout table.
+# xdotool clicking where the program's own windows, laid out, put their controls.
 # Every check runs twice: on bare Xvfb, with no window manager (windows have no frames and
 # stand where the program puts them; keyboard focus is given with `xdotool windowfocus`, as a
 # click would with one), and under openbox, which the test starts itself, as users run it
 # (frames, focus given by the window manager).
 #
-#   real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM CONTROL_CENTRE_PROGRAM
+#   real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM LAID_OUT_PLACES_PROGRAM
+#
+# The checks come in parts, run in this order: launch_turn_quit, other_windows_open,
+# scoreboard_comes_back (which finds the scoreboard window as the part before left it),
+# nothing_lost, fast_entry, typed_in_scoreboard_window, dart_during_bust_message,
+# killed_after_change_of_game, league_match, killed_during_leg_message, against_the_computer.
+# QUENDEL_E2E_PARTS="NAME ..." runs only those, and QUENDEL_E2E_WM=none or openbox only one of
+# the two runs.
 #
 # Every wait is a poll on a condition with a generous limit, so a loaded machine only makes
 # the test slower. Prints one line per check and exits non-zero if any check fails.
 set -uo pipefail
 
-usage="usage: real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM CONTROL_CENTRE_PROGRAM"
+usage="usage: real_window_test.sh QUENDEL_PROGRAM SEND_CLOSE_REQUEST_PROGRAM LAID_OUT_PLACES_PROGRAM"
 program=${1:?$usage}
 send_close_request=${2:?$usage}
-control_centre=${3:?$usage}
+laid_out_places=${3:?$usage}
 
 for tool in Xvfb xdotool xwininfo openbox xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
@@ -57,8 +64,6 @@ wait_until() {
         sleep 0.05
     done
 }
-
-twips_to_px() { echo $((($1 + 7) / 15)); }
 
 # ---------------------------------------------------------------- the X server and windows
 
@@ -135,6 +140,26 @@ placement_of() {
     echo "$left $top $width $height"
 }
 
+# ---------------------------------------------------------------- where things stand
+
+# The places of the controls and windows, as the program's own windows lay them out.
+if ! "$laid_out_places" >"$work/places" 2>"$work/places.log"; then
+    echo "FAIL - the laid-out places cannot be read"; cat "$work/places.log"; exit 1
+fi
+# rect_of NAME: "X Y WIDTH HEIGHT" of a control (or place/WINDOW, for a window on the screen).
+rect_of() {
+    local rect
+    rect=$(awk -v name="$1" '$1 == name {print $2, $3, $4, $5; exit}' "$work/places")
+    [ -n "$rect" ] || { echo "FAIL - no laid-out control named $1" >&2; return 1; }
+    echo "$rect"
+}
+# centre_of NAME: "X Y", the middle of a control, where the players click.
+centre_of() {
+    local x y width height
+    read -r x y width height <<<"$(rect_of "$1")"
+    echo "$((x + width / 2)) $((y + height / 2))"
+}
+
 # ---------------------------------------------------------------- the program
 
 launch() {
@@ -150,24 +175,35 @@ reap_program() {
     wait "$app_pid" || status=$?
     app_pid=""
 }
+# Ends the program as its window's close button does, and waits until it has gone.
+close_program() {
+    [ -n "$app_pid" ] || return 0
+    "$send_close_request" "$main"
+    wait_until 30 app_ended && reap_program
+}
+# Ends the program at once, as a crash or a pulled plug would: nothing of it runs after this.
+kill_program() {
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null
+    app_pid=""
+}
 
 # The board's client area lies under the menu bar, at the bottom of the main window: the window
 # opens with the whole scoreboard box on view.
 client_left=0
 client_top=0
 find_client_origin() {
-    local left top width height
-    read -r left top width height <<<"$(geometry_of "$1")"
+    local left top height client_height
+    read -r left top _ height <<<"$(geometry_of "$1")"
+    read -r _ _ _ client_height <<<"$(rect_of client_area)"
     client_left=$left
-    local client_width client_height
-    read -r client_width client_height <<<"$("$control_centre" --client-size)"
     client_top=$((top + height - client_height))
 }
 
 # click_control NAME: clicks the middle of a control of the main window.
 click_control() {
     local x y
-    read -r x y <<<"$("$control_centre" "$1")"
+    read -r x y <<<"$(centre_of "$1")"
     xdotool mousemove $((client_left + x)) $((client_top + y)) click 1
 }
 
@@ -191,7 +227,15 @@ answer_quit_question() {
     focus_on "$(window_id QUENDEL)"
     xdotool key "$1"
 }
+# answer_message: Return on the "QUENDEL" box, once it is up.
+answer_message() {
+    wait_until 20 window_shown QUENDEL || return 1
+    focus_on "$(window_id QUENDEL)"
+    xdotool key Return
+    wait_until 20 window_gone QUENDEL
+}
 
+saved_game() { find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1; }
 # The darts the saved game holds, as the program wrote them after the last action: the actions
 # done in the whole text, then its journal's lines played on them (do, undo, redo).
 saved_darts() {
@@ -201,10 +245,10 @@ saved_darts() {
          /^undo$/ { done_-- }
          /^redo$/ { done_++ }
          END { for (i = 1; i <= done_; i++) printf "%s%s", (i > 1 ? " " : ""), log_[i]; print "" }' \
-        "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null
+        "$(saved_game)" 2>/dev/null
 }
 saved_darts_are() { [ "$(saved_darts)" = "$1" ]; }
-saved_game_print() { md5sum <"$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)" 2>/dev/null; }
+saved_game_print() { md5sum <"$(saved_game)" 2>/dev/null; }
 # click_dart NAME and click_board X Y: a dart clicked on a target or on the drawn board (X and
 # Y in the board picture's pixels); each waits until the saved game has taken the dart, so the
 # next click is never taken with this one for a double click.
@@ -216,10 +260,19 @@ counted_click() {
 }
 click_dart() {
     local x y
-    read -r x y <<<"$("$control_centre" "$1")"
+    read -r x y <<<"$(centre_of "$1")"
     counted_click "$x" "$y"
 }
 click_board() { counted_click "$1" "$2"; }
+# type_dart KEYS: types a dart into the window that has the keyboard and presses Return.
+type_dart() {
+    xdotool type --delay 60 "$1"
+    xdotool key Return
+}
+type_darts() {
+    local dart
+    for dart in "$@"; do type_dart "$dart"; done
+}
 # A fingerprint of what a rectangle of the main window's client area shows on the screen.
 area_print() {  # area_print X Y WIDTH HEIGHT
     import -silent -window root -crop "${3}x${4}+$((client_left + $1))+$((client_top + $2))" rgb:- 2>/dev/null |
@@ -227,10 +280,10 @@ area_print() {  # area_print X Y WIDTH HEIGHT
 }
 # The drawn board: between the status boxes above and below it, left of the scoreboard box.
 board_print() {
-    local top bottom right _x _w _h
-    read -r _x _ _w top <<<"$("$control_centre" --rect round_num)"
-    read -r _ bottom _ _ <<<"$("$control_centre" --rect play_chg)"
-    read -r right _ _ _ <<<"$("$control_centre" --rect display)"
+    local top bottom right
+    read -r _ _ _ top <<<"$(rect_of round_num)"
+    read -r _ bottom _ _ <<<"$(rect_of play_chg)"
+    read -r right _ _ _ <<<"$(rect_of display)"
     area_print 0 "$top" "$right" $((bottom - top))
 }
 # no_flash BOARD_PRINT: true once the board shows no dart's flash, as BOARD_PRINT (taken with
@@ -238,7 +291,7 @@ board_print() {
 no_flash() { [ "$(board_print)" = "$1" ]; }
 control_print() {  # control_print NAME: what a control of the main window shows
     local x y width height
-    read -r x y width height <<<"$("$control_centre" --rect "$1")"
+    read -r x y width height <<<"$(rect_of "$1")"
     area_print "$x" "$y" "$width" "$height"
 }
 # click_continue: Continue on the setup panels; waits until the panels have left the screen.
@@ -248,115 +301,18 @@ click_continue() {
     click_control continue
     wait_until 20 eval '[ "$(control_print input_val)" != "$before" ]'
 }
+# Waits until the player-change window has come and gone, so the board is seen as it stands.
+turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 window_gone "Player Change"; }
 
-# ---------------------------------------------------------------- launch, turn, quit
-
-launch
-if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
-    pass "at launch the windows \"Quendel\" and \"Varnel\" are open"
-else
-    fail "at launch the windows \"Quendel\" and \"Varnel\" are open"
-    sed 's/^/# /' "$work/app.log"
-    exit 1
-fi
-main=$(window_id Quendel)
-about=$(window_id Varnel)
-check "the About window stands at 855, 1860 twips, 5010 x 2385 inside (57 124 334 159 px): $(placement_of "$about")" \
-    test "$(placement_of "$about")" = "57 124 334 159"
-find_client_origin "$main"
-echo "# main window at $(geometry_of "$main"), client area at $client_left,$client_top"
-
-# OK on the About window (3510, 1575 twips, 1110 x 540), brought forward as a click would.
+# OK on the About window, brought forward as a click would.
 click_about_ok() {
-    local about left top
+    local about left top x y
     about=$(window_id Varnel)
     xdotool windowraise "$about"
     read -r left top _ _ <<<"$(geometry_of "$about")"
-    xdotool mousemove $((left + $(twips_to_px 3510) + $(twips_to_px 1110) / 2)) \
-        $((top + $(twips_to_px 1575) + $(twips_to_px 540) / 2)) click 1
+    read -r x y <<<"$(centre_of AboutVarnel/About_OK)"
+    xdotool mousemove $((left + x)) $((top + y)) click 1
 }
-click_about_ok
-check "OK closes the About window" wait_until 20 window_gone Varnel
-check "the main window stays open" window_shown Quendel
-
-focus_on "$main"
-focus_before=$(xdotool getwindowfocus 2>/dev/null)
-click_continue
-for _ in 1 2 3; do click_dart twenty_2; done  # the treble 20
-third_dart=$(now_ms)
-if wait_until 20 window_shown "Player Change"; then
-    opened=$(now_ms)
-    pass "after three darts \"Player Change\" appears ($((opened - third_dart)) ms after the third click)"
-    dialog=$(window_id "Player Change")
-    check "it stands at 915, 1815 twips, 4620 x 2715 (61 121 308 181 px): $(geometry_of "$dialog")" \
-        test "$(geometry_of "$dialog")" = "61 121 308 181"
-    check "no window manager's frame holds it (a frame would take the clicks meant for the board)" \
-        test "$(frame_of "$dialog")" = "$dialog"
-    check "it leaves the keyboard focus where it was" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
-    if wait_until 20 window_gone "Player Change"; then
-        pass "it closes by itself ($(($(now_ms) - opened)) ms after it appeared)"
-    else
-        fail "it closes by itself"
-    fi
-else
-    fail "after three darts \"Player Change\" appears"
-fi
-
-if answer_quit_question Escape; then
-    check "Escape closes the box" wait_until 20 window_gone QUENDEL
-    check "and leaves the program running" eval '! wait_until 2 app_ended'
-    check "with its main window open" window_shown Quendel
-fi
-
-if answer_quit_question Return; then
-    if wait_until 30 app_ended; then
-        reap_program
-        check "Return (OK) ends the program, exit status $status" test "$status" = 0
-    else
-        fail "Return (OK) ends the program"
-    fi
-fi
-
-# ---------------------------------------------------------------- closing with other windows open
-
-launch
-if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
-    main=$(window_id Quendel)
-    find_client_origin "$main"
-    click_continue
-    for _ in 1 2 3; do click_dart fifteen_2; done  # the treble 15, clear of the About window
-    check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
-    focus_on "$main"
-    focus_before=$(xdotool getwindowfocus 2>/dev/null)
-    xdotool key F6
-    check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
-    check "it leaves the keyboard focus on the main window" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
-    "$send_close_request" "$main"
-    if wait_until 30 app_ended; then
-        reap_program
-        check "closing the main window with the About window and the dialog open ends the program, exit status $status" \
-            test "$status" = 0
-    else
-        fail "closing the main window with the About window and the dialog open ends the program"
-    fi
-else
-    fail "the program starts a second time"
-fi
-
-# ---------------------------------------------------------------- the scoreboard window comes back
-
-launch
-check "the scoreboard window, open when the program ended, opens again at the start" \
-    wait_until 60 window_shown "Quendel Scoreboard"
-if wait_until 20 window_shown Quendel; then
-    # Closed by the players, it stays closed at the next start.
-    "$send_close_request" "$(window_id "Quendel Scoreboard")"
-    check "its close button closes it" wait_until 20 window_gone "Quendel Scoreboard"
-    "$send_close_request" "$(window_id Quendel)"
-    wait_until 30 app_ended && reap_program
-fi
-
-# ---------------------------------------------------------------- nothing lost
 
 # start_at_the_board: starts the program, closes the About window with OK and gives the main
 # window the keyboard; fails when the windows do not come.
@@ -374,7 +330,7 @@ start_at_the_board() {
 # A picture of the main window's client area.
 picture_of_board() {
     local width height
-    read -r width height <<<"$("$control_centre" --client-size)"
+    read -r _ _ width height <<<"$(rect_of client_area)"
     import -window root -crop "${width}x${height}+$client_left+$client_top" "$1"
 }
 # resume_game BEFORE.png AFTER.png: File > Resume Game (which does nothing while it is greyed
@@ -389,18 +345,160 @@ resume_game() {
     }
     wait_until 20 same_as_before "$1" "$2"
 }
+# killed_then_resumed NAME WHEN: takes a picture of the board, kills the program, starts it
+# again and resumes the saved game; checks that the board comes back as it was.
+killed_then_resumed() {
+    picture_of_board "$work/$1_before.png"
+    kill_program
+    if start_at_the_board; then
+        resume_game "$work/$1_before.png" "$work/$1_after.png"
+        check "killed $2 and started again, Resume Game brings the board and boxes back ($differing pixels differ)" \
+            test "$differing" = 0
+    else
+        fail "the program starts again after it was killed $2"
+    fi
+}
 inside_window() {  # inside_window X Y WINDOW_ID
     local left top width height
     read -r left top width height <<<"$(geometry_of "$3")"
     [ "$1" -ge "$left" ] && [ "$1" -lt $((left + width)) ] && [ "$2" -ge "$top" ] && [ "$2" -lt $((top + height)) ]
 }
+# The stored settings the next start takes, in the program's own settings file.
+store_settings() {  # store_settings LINES (printf's format)
+    mkdir -p "$XDG_CONFIG_HOME/quendel.org"
+    # shellcheck disable=SC2059
+    printf "$1" >"$XDG_CONFIG_HOME/quendel.org/quendel.conf"
+}
+forget_settings() { rm -rf "${XDG_CONFIG_HOME:?}"/*; }
 
-if start_at_the_board; then
+# at_the_board WHAT PART: starts the program for a part, plays the part and ends the program.
+at_the_board() {
+    if start_at_the_board; then
+        "$2"
+        close_program
+    else
+        fail "the program starts $1"
+    fi
+}
+
+# ---------------------------------------------------------------- launch, turn, quit
+
+part_launch_turn_quit() {
+    launch
+    if wait_until 60 window_shown Quendel && wait_until 20 window_shown Varnel; then
+        pass "at launch the windows \"Quendel\" and \"Varnel\" are open"
+    else
+        fail "at launch the windows \"Quendel\" and \"Varnel\" are open"
+        sed 's/^/# /' "$work/app.log"
+        exit 1
+    fi
+    main=$(window_id Quendel)
+    local about about_place pchange_place
+    about=$(window_id Varnel)
+    about_place=$(rect_of place/AboutVarnel)
+    check "the About window stands at its place, its own area $about_place: $(placement_of "$about")" \
+        test "$(placement_of "$about")" = "$about_place"
+    find_client_origin "$main"
+    echo "# main window at $(geometry_of "$main"), client area at $client_left,$client_top"
+
+    click_about_ok
+    check "OK closes the About window" wait_until 20 window_gone Varnel
+    check "the main window stays open" window_shown Quendel
+
+    focus_on "$main"
+    local focus_before third_dart opened dialog
+    focus_before=$(xdotool getwindowfocus 2>/dev/null)
     click_continue
+    for _ in 1 2 3; do click_dart twenty_2; done  # the treble 20
+    third_dart=$(now_ms)
+    if wait_until 20 window_shown "Player Change"; then
+        opened=$(now_ms)
+        pass "after three darts \"Player Change\" appears ($((opened - third_dart)) ms after the third click)"
+        dialog=$(window_id "Player Change")
+        pchange_place=$(rect_of place/PChange)
+        check "it stands at its place, $pchange_place: $(geometry_of "$dialog")" \
+            test "$(geometry_of "$dialog")" = "$pchange_place"
+        check "no window manager's frame holds it (a frame would take the clicks meant for the board)" \
+            test "$(frame_of "$dialog")" = "$dialog"
+        check "it leaves the keyboard focus where it was" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
+        if wait_until 20 window_gone "Player Change"; then
+            pass "it closes by itself ($(($(now_ms) - opened)) ms after it appeared)"
+        else
+            fail "it closes by itself"
+        fi
+    else
+        fail "after three darts \"Player Change\" appears"
+    fi
+
+    if answer_quit_question Escape; then
+        check "Escape closes the box" wait_until 20 window_gone QUENDEL
+        check "and leaves the program running" eval '! wait_until 2 app_ended'
+        check "with its main window open" window_shown Quendel
+    fi
+
+    if answer_quit_question Return; then
+        if wait_until 30 app_ended; then
+            reap_program
+            check "Return (OK) ends the program, exit status $status" test "$status" = 0
+        else
+            fail "Return (OK) ends the program"
+        fi
+    fi
+}
+
+# ---------------------------------------------------------------- closing with other windows open
+
+part_other_windows_open() {
+    launch
+    if ! wait_until 60 window_shown Quendel || ! wait_until 20 window_shown Varnel; then
+        fail "the program starts with the About window"
+        return
+    fi
+    main=$(window_id Quendel)
+    find_client_origin "$main"
+    click_continue
+    for _ in 1 2 3; do click_dart fifteen_2; done  # the treble 15, clear of the About window
+    check "the player-change dialog opens beside the About window" wait_until 20 window_shown "Player Change"
+    focus_on "$main"
+    local focus_before
+    focus_before=$(xdotool getwindowfocus 2>/dev/null)
+    xdotool key F6
+    check "F6 opens \"Quendel Scoreboard\"" wait_until 20 window_shown "Quendel Scoreboard"
+    check "it leaves the keyboard focus on the main window" test "$(xdotool getwindowfocus 2>/dev/null)" = "$focus_before"
+    "$send_close_request" "$main"
+    if wait_until 30 app_ended; then
+        reap_program
+        check "closing the main window with the About window and the dialog open ends the program, exit status $status" \
+            test "$status" = 0
+    else
+        fail "closing the main window with the About window and the dialog open ends the program"
+    fi
+}
+
+# ---------------------------------------------------------------- the scoreboard window comes back
+
+part_scoreboard_comes_back() {
+    launch
+    check "the scoreboard window, open when the program ended, opens again at the start" \
+        wait_until 60 window_shown "Quendel Scoreboard"
+    if wait_until 20 window_shown Quendel; then
+        main=$(window_id Quendel)
+        # Closed by the players, it stays closed at the next start.
+        "$send_close_request" "$(window_id "Quendel Scoreboard")"
+        check "its close button closes it" wait_until 20 window_gone "Quendel Scoreboard"
+        close_program
+    fi
+}
+
+# ---------------------------------------------------------------- nothing lost
+
+play_nothing_lost() {
+    click_continue
+    local no_dart x y
     no_dart=$(board_print)
     for _ in 1 2 3; do click_dart twenty_2; done
     if wait_until 20 window_shown "Player Change"; then
-        read -r x y <<<"$("$control_centre" twenty_0)"
+        read -r x y <<<"$(centre_of twenty_0)"
         check "the single 20 lies under the open player-change window" \
             inside_window $((client_left + x)) $((client_top + y)) "$(window_id "Player Change")"
         click_control twenty_0
@@ -410,23 +508,9 @@ if start_at_the_board; then
     fi
     wait_until 20 window_gone "Player Change"
     wait_until 20 no_flash "$no_dart"
-    picture_of_board "$work/before.png"
-
-    kill -KILL "$app_pid"
-    wait "$app_pid" 2>/dev/null
-    app_pid=""
-    if start_at_the_board; then
-        resume_game "$work/before.png" "$work/after.png"
-        check "killed mid-game and started again, Resume Game shows the same board and boxes ($differing pixels differ)" \
-            test "$differing" = 0
-    else
-        fail "the program starts again after it was killed"
-    fi
-    "$send_close_request" "$main"
-    wait_until 30 app_ended
-else
-    fail "the program starts a fourth time"
-fi
+    killed_then_resumed mid_game "mid-game"
+}
+part_nothing_lost() { at_the_board "to lose nothing" play_nothing_lost; }
 
 # ---------------------------------------------------------------- fast entry: typed, on the drawn board, a miss
 # A 301 turn entered the new ways (a typed treble 20, a click on the drawn single 3 away from any
@@ -434,234 +518,292 @@ fi
 # window is open, against the same darts entered on the targets with F8 for the miss. The
 # scoreboard is read back from the screen: the two games must show it pixel for pixel alike.
 
-# type_dart KEYS: types a dart into the main window and presses Return.
-type_dart() {
-    xdotool type --delay 60 "$1"
-    xdotool key Return
-}
 # The scoreboard box `display` and the status boxes `team_no` and `dart_num`.
 scoreboard_print() { echo "$(control_print display)-$(control_print team_no)-$(control_print dart_num)"; }
-# Waits until the player-change window has come and gone, so the board is seen as it stands.
-turn_passed() { wait_until 20 window_shown "Player Change" && wait_until 20 window_gone "Player Change"; }
 
-if ! command -v import >/dev/null; then
-    fail "import (ImageMagick) is installed, to read the scoreboard from the screen"
-else
-    if start_at_the_board; then
-        click_control three_0_1
-        click_continue
-        no_dart=$(board_print)
-        fresh=$(scoreboard_print)
+play_fast_entry() {
+    click_control three_0_1
+    click_continue
+    local no_dart fresh typed clicked
+    no_dart=$(board_print)
+    fresh=$(scoreboard_print)
 
-        type_dart t20       # 60
-        click_board 212 265 # the inner single 3, between the bull and the treble targets
-        click_board 212 408 # the black number ring under the board: a miss, the third dart
-        if wait_until 20 window_shown "Player Change"; then
-            pass "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
-            type_dart d16   # team 2, typed while the player-change window is on view
-            wait_until 20 window_gone "Player Change"
-            wait_until 20 no_flash "$no_dart"
-            typed=$(scoreboard_print)
-
-            xdotool key F5
-            click_continue      # 301 and two teams again, as chosen last
-            click_dart twenty_2
-            click_dart three_0
-            xdotool key F8
-            turn_passed
-            click_dart sixteen_1
-            wait_until 20 no_flash "$no_dart"
-            clicked=$(scoreboard_print)
-            check "the scoreboard shows the typed and clicked game as the targets' game (301 - 63, 301 - 32)" \
-                test "$typed" = "$clicked"
-            check "and the darts changed it from the fresh game's" test "$typed" != "$fresh"
-        else
-            fail "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
-        fi
-        "$send_close_request" "$main"
-        wait_until 30 app_ended && reap_program
-    else
-        fail "the program starts a fifth time"
+    type_dart t20       # 60
+    click_board 212 265 # the inner single 3, between the bull and the treble targets
+    click_board 212 408 # the black number ring under the board: a miss, the third dart
+    if ! wait_until 20 window_shown "Player Change"; then
+        fail "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
+        return
     fi
-fi
+    pass "a typed dart, a click on the drawn board and a miss are three darts: the turn passes"
+    type_dart d16   # team 2, typed while the player-change window is on view
+    wait_until 20 window_gone "Player Change"
+    wait_until 20 no_flash "$no_dart"
+    typed=$(scoreboard_print)
+
+    xdotool key F5
+    click_continue      # 301 and two teams again, as chosen last
+    click_dart twenty_2
+    click_dart three_0
+    xdotool key F8
+    turn_passed
+    click_dart sixteen_1
+    wait_until 20 no_flash "$no_dart"
+    clicked=$(scoreboard_print)
+    check "the scoreboard shows the typed and clicked game as the targets' game (301 - 63, 301 - 32)" \
+        test "$typed" = "$clicked"
+    check "and the darts changed it from the fresh game's" test "$typed" != "$fresh"
+}
+part_fast_entry() {
+    if command -v import >/dev/null; then
+        at_the_board "for fast entry" play_fast_entry
+    else
+        fail "import (ImageMagick) is installed, to read the scoreboard from the screen"
+    fi
+}
 
 # ---------------------------------------------------------------- typed in the full-screen scoreboard window
 # One screen, the scoreboard window filling it: the players type their darts there.
 
-if start_at_the_board; then
+play_typed_in_scoreboard_window() {
     click_control five_0_1
     click_continue
     xdotool key F11
-    if wait_until 20 window_shown "Quendel Scoreboard"; then
-        board=$(window_id "Quendel Scoreboard")
-        # Full screen is the window manager's to give: on bare X the window stays as it is.
-        [ "$wm" = none ] ||
-            check "F11 fills the screen with it" wait_until 20 eval '[ "$(geometry_of "$board")" = "0 0 1024 768" ]'
-        read -r left top width height <<<"$(geometry_of "$board")"
-        xdotool mousemove $((left + width / 2)) $((top + height - 20)) click 1  # a click on it gives it the keyboard, as F11 may
-        check "it has the keyboard" focus_on "$board"
-        type_dart t20
-        check "a treble 20 typed there counts: $(saved_darts)" wait_until 20 saved_darts_are "T20"
-        xdotool key KP_Multiply KP_1 KP_9 KP_Enter
-        check "and so does one on the keypad: $(saved_darts)" wait_until 20 saved_darts_are "T20 T19"
-        xdotool key Escape
-        [ "$wm" = none ] ||
-            check "Esc there leaves full screen" wait_until 20 eval '[ "$(geometry_of "$board")" != "0 0 1024 768" ]'
-    else
+    if ! wait_until 20 window_shown "Quendel Scoreboard"; then
         fail "F11 opens the scoreboard window in full screen"
+        return
     fi
-    "$send_close_request" "$main"
-    wait_until 30 app_ended && reap_program
-else
-    fail "the program starts to type in the scoreboard window"
-fi
+    local board left top width height
+    board=$(window_id "Quendel Scoreboard")
+    # Full screen is the window manager's to give: on bare X the window stays as it is.
+    [ "$wm" = none ] ||
+        check "F11 fills the screen with it" wait_until 20 eval '[ "$(geometry_of "$board")" = "0 0 1024 768" ]'
+    read -r left top width height <<<"$(geometry_of "$board")"
+    xdotool mousemove $((left + width / 2)) $((top + height - 20)) click 1  # a click on it gives it the keyboard, as F11 may
+    check "it has the keyboard" focus_on "$board"
+    type_dart t20
+    check "a treble 20 typed there counts: $(saved_darts)" wait_until 20 saved_darts_are "T20"
+    xdotool key KP_Multiply KP_1 KP_9 KP_Enter
+    check "and so does one on the keypad: $(saved_darts)" wait_until 20 saved_darts_are "T20 T19"
+    xdotool key Escape
+    [ "$wm" = none ] ||
+        check "Esc there leaves full screen" wait_until 20 eval '[ "$(geometry_of "$board")" != "0 0 1024 768" ]'
+}
+part_typed_in_scoreboard_window() { at_the_board "to type in the scoreboard window" play_typed_in_scoreboard_window; }
 
 # ---------------------------------------------------------------- a dart typed during the bust message
 # 301, team 1 on 1 with a dart to throw: a treble 20 is a bust. The next team's treble 20,
 # typed while "BUST!!!!" is up and ended with Enter, closes the box and counts.
 
-if start_at_the_board; then
+play_dart_during_bust_message() {
     click_control three_0_1
     click_continue
     focus_on "$main"
-    for dart in t20 t20 t20 0 0 0 t20 t20 t20; do type_dart "$dart"; done
-    if wait_until 20 window_shown QUENDEL; then
-        pass "the bust brings its message"
-        focus_on "$(window_id QUENDEL)"
-        type_dart t20
-        check "Enter closes the message" wait_until 20 window_gone QUENDEL
-        check "and the treble 20 typed while it was up counts for team 2: $(saved_darts)" \
-            wait_until 20 saved_darts_are "T20 T20 T20 Miss Miss Miss T20 T20 T20 T20"
-    else
+    type_darts t20 t20 t20 0 0 0 t20 t20 t20
+    if ! wait_until 20 window_shown QUENDEL; then
         fail "the bust brings its message: $(saved_darts)"
+        return
     fi
-    "$send_close_request" "$main"
-    wait_until 30 app_ended && reap_program
-else
-    fail "the program starts for the bust"
-fi
+    pass "the bust brings its message"
+    focus_on "$(window_id QUENDEL)"
+    type_dart t20
+    check "Enter closes the message" wait_until 20 window_gone QUENDEL
+    check "and the treble 20 typed while it was up counts for team 2: $(saved_darts)" \
+        wait_until 20 saved_darts_are "T20 T20 T20 Miss Miss Miss T20 T20 T20 T20"
+}
+part_dart_during_bust_message() { at_the_board "for the bust" play_dart_during_bust_message; }
 
 # ---------------------------------------------------------------- killed after a change of game
 # 501 for two, three treble 20s; F5, Cricket, Continue; 20 and a treble 20; killed; started
 # again, File > Resume Game brings the Cricket game back as it was.
 
-if start_at_the_board; then
+play_killed_after_change_of_game() {
     click_control five_0_1
     click_continue
     focus_on "$main"
-    for dart in t20 t20 t20; do type_dart "$dart"; done
+    type_darts t20 t20 t20
     turn_passed
     focus_on "$main"
     xdotool key F5
     click_control cricket_choice
     click_continue
+    local no_dart
     no_dart=$(board_print)
     focus_on "$main"
-    type_dart 20
-    type_dart t20
+    type_darts 20 t20
     check "the Cricket game is saved: $(saved_darts)" wait_until 20 saved_darts_are "20 T20"
     wait_until 20 no_flash "$no_dart"
-    picture_of_board "$work/cricket_before.png"
-    kill -KILL "$app_pid"
-    wait "$app_pid" 2>/dev/null
-    app_pid=""
-    if start_at_the_board; then
-        resume_game "$work/cricket_before.png" "$work/cricket_after.png"
-        check "killed after a change of game and started again, Resume Game brings the Cricket game back ($differing pixels differ)" \
-            test "$differing" = 0
-        "$send_close_request" "$main"
-        wait_until 30 app_ended && reap_program
-    else
-        fail "the program starts again after it was killed in the Cricket game"
-    fi
-else
-    fail "the program starts for a change of game"
-fi
+    killed_then_resumed cricket "after a change of game (the Cricket game)"
+}
+part_killed_after_change_of_game() { at_the_board "for a change of game" play_killed_after_change_of_game; }
 
 # ---------------------------------------------------------------- a league match
 # Set by keyboard alone in "Match Settings": 501, Anna v Ben, double out, first to 2 legs. Anna
 # wins both legs on a double; the leg and the match are announced, then the summary opens.
-# Last, as the settings it stores would change the quick games above.
+# After the quick games, as the settings it stores would change them, and before any other
+# match of legs, as it reads the first leg in the records.
 
-# answer_message: Return on the "QUENDEL" box, once it is up.
-answer_message() {
-    wait_until 20 window_shown QUENDEL || return 1
-    focus_on "$(window_id QUENDEL)"
+play_league_match() {
+    xdotool key ctrl+m
+    if ! wait_until 20 window_shown "Match Settings"; then
+        fail "Ctrl+M opens Match Settings"
+        return
+    fi
+    focus_on "$(window_id "Match Settings")"
+    xdotool key alt+5
+    xdotool key alt+1 ctrl+a; xdotool type --delay 60 Anna
+    xdotool key alt+2 ctrl+a; xdotool type --delay 60 Ben
+    xdotool key alt+o Down  # Straight -> Double out
+    xdotool key alt+l Up    # first to 1 -> first to 2
     xdotool key Return
-    wait_until 20 window_gone QUENDEL
+    check "OK by keyboard closes Match Settings" wait_until 20 window_gone "Match Settings"
+    focus_on "$main"
+    click_continue
+    focus_on "$main"
+    # Ben's first visit: a miss entered, then Player Change for the two darts off the board.
+    local dart
+    for dart in t20 t20 t20 0 F8 t20 t20 t20 0 0 0 t20 t19 d12; do
+        if [ "$dart" = F8 ]; then xdotool key F8; else type_dart "$dart"; fi
+    done
+    check "Anna's double 12 wins the first leg, and it is announced" answer_message
+    focus_on "$main"
+    type_darts 0 0 0 t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12
+    check "Ben started the second leg, and Anna's double 12 wins the match" \
+        answer_message
+    check "the match summary opens" wait_until 20 window_shown "Match Summary"
+    focus_on "$(window_id "Match Summary")"
+    xdotool key Escape
+    check "Esc closes the summary" wait_until 20 window_gone "Match Summary"
+    focus_on "$main"
+    xdotool key ctrl+t
+    check "Ctrl+T opens the statistics with the match just played" wait_until 20 window_shown "Quendel Statistics"
+    local records ben_visit leg_darts
+    records=$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)
+    check "the match is in the records" test -s "$records"
+    # Ben's visit of one dart and Player Change, as the statistics count it: three darts.
+    ben_visit=$(sqlite3 "$records" "SELECT v.length || ' ' || (SELECT COUNT(*) FROM darts d
+        WHERE d.leg_id = v.leg_id AND d.visit = v.number) FROM visits v JOIN legs l ON l.id = v.leg_id
+        WHERE l.number = 1 AND v.number = 2" 2>&1)
+    check "Ben's visit ended by Player Change after one dart counts three darts, one entered: $ben_visit" \
+        test "$ben_visit" = "3 1"
+    leg_darts=$(sqlite3 "$records" "SELECT darts FROM legs WHERE number = 1" 2>&1)
+    check "the first leg counts 15 darts (Anna's 9, Ben's two visits of three): $leg_darts" test "$leg_darts" = 15
+}
+part_league_match() {
+    at_the_board "for a league match" play_league_match
+    forget_settings  # the next run starts from the quick game again
 }
 
-if start_at_the_board; then
-    xdotool key ctrl+m
-    if wait_until 20 window_shown "Match Settings"; then
-        focus_on "$(window_id "Match Settings")"
-        xdotool key alt+5
-        xdotool key alt+1 ctrl+a; xdotool type --delay 60 Anna
-        xdotool key alt+2 ctrl+a; xdotool type --delay 60 Ben
-        xdotool key alt+o Down  # Straight -> Double out
-        xdotool key alt+l Up    # first to 1 -> first to 2
-        xdotool key Return
-        check "OK by keyboard closes Match Settings" wait_until 20 window_gone "Match Settings"
-        focus_on "$main"
-        click_continue
-        focus_on "$main"
-        # Ben's first visit: a miss entered, then Player Change for the two darts off the board.
-        for dart in t20 t20 t20 0 F8 t20 t20 t20 0 0 0 t20 t19 d12; do
-            if [ "$dart" = F8 ]; then xdotool key F8; else type_dart "$dart"; fi
-        done
-        check "Anna's double 12 wins the first leg, and it is announced" answer_message
-        focus_on "$main"
-        for dart in 0 0 0 t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12; do type_dart "$dart"; done
-        check "Ben started the second leg, and Anna's double 12 wins the match" \
-            answer_message
-        check "the match summary opens" wait_until 20 window_shown "Match Summary"
-        focus_on "$(window_id "Match Summary")"
-        xdotool key Escape
-        check "Esc closes the summary" wait_until 20 window_gone "Match Summary"
-        focus_on "$main"
-        xdotool key ctrl+t
-        check "Ctrl+T opens the statistics with the match just played" wait_until 20 window_shown "Quendel Statistics"
-        records=$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)
-        check "the match is in the records" test -s "$records"
-        # Ben's visit of one dart and Player Change, as the statistics count it: three darts.
-        ben_visit=$(sqlite3 "$records" "SELECT v.length || ' ' || (SELECT COUNT(*) FROM darts d
-            WHERE d.leg_id = v.leg_id AND d.visit = v.number) FROM visits v JOIN legs l ON l.id = v.leg_id
-            WHERE l.number = 1 AND v.number = 2" 2>&1)
-        check "Ben's visit ended by Player Change after one dart counts three darts, one entered: $ben_visit" \
-            test "$ben_visit" = "3 1"
-        leg_darts=$(sqlite3 "$records" "SELECT darts FROM legs WHERE number = 1" 2>&1)
-        check "the first leg counts 15 darts (Anna's 9, Ben's two visits of three): $leg_darts" test "$leg_darts" = 15
+# ---------------------------------------------------------------- killed while a won leg is announced
+# 501, first to two legs, stored as the players' settings. Team 1 throws a nine-darter and wins
+# the first leg; while the "QUENDEL" box announces it, the program is killed. Started again,
+# Resume Game must bring back the match as it stood after the winning dart: 1-0 in legs. The
+# match line under the board says so; what it shows is set against the line of a match played
+# the same way with the message answered ("Leg 2 - Legs: Team 1 1, Team 2 0 - ...").
+# After the league match, whose checks read its own first leg in the records.
+
+# Team 1's nine-darter against team 2's misses: the double 12 is the winning dart.
+first_leg_darts=(t20 t20 t20 0 0 0 t20 t20 t20 0 0 0 t20 t19 d12)
+first_leg_saved="T20 T20 T20 Miss Miss Miss T20 T20 T20 Miss Miss Miss T20 T19 D12"
+
+# match_line_is PRINT: true once the match line shows as PRINT shows it.
+match_line_is() { [ "$(control_print match_line)" = "$1" ]; }
+# True once the match line has changed from $level and looks the same twice in a row; what it
+# shows then is left in $one_nil.
+match_line_moved_on() {
+    local first
+    first=$(control_print match_line)
+    [ "$first" != "$level" ] && [ "$(control_print match_line)" = "$first" ] && one_nil=$first
+}
+
+play_leg_answered() {
+    click_continue
+    focus_on "$main"
+    type_dart t20
+    wait_until 20 saved_darts_are T20
+    level=$(control_print match_line)  # "Leg 1 - Legs: Team 1 0, Team 2 0 - Team 1 threw first"
+    type_darts "${first_leg_darts[@]:1}"
+    if answer_message; then
+        wait_until 20 match_line_moved_on
     else
-        fail "Ctrl+M opens Match Settings"
+        fail "team 1's winning dart brings the leg's message: $(saved_darts)"
     fi
-    "$send_close_request" "$main"
-    wait_until 30 app_ended && reap_program
-    rm -rf "${XDG_CONFIG_HOME:?}"/*  # the next run starts from the quick game again
-else
-    fail "the program starts for a league match"
-fi
+}
+play_leg_won_and_killed() {
+    click_continue
+    focus_on "$main"
+    type_darts "${first_leg_darts[@]}"
+    if ! wait_until 20 window_shown QUENDEL; then
+        fail "team 1's winning dart brings the leg's message: $(saved_darts)"
+        return
+    fi
+    pass "team 1's winning dart brings the leg's message"
+    local saved
+    saved=$(saved_darts)
+    kill_program
+    check "killed while the message is up, the saved game holds the winning dart: $saved" \
+        test "$saved" = "$first_leg_saved"
+    if ! start_at_the_board; then
+        fail "the program starts again after it was killed during the leg's message"
+        return
+    fi
+    xdotool key ctrl+r
+    if wait_until 20 match_line_is "$one_nil"; then
+        pass "started again, Resume Game brings back the match at 1-0 in legs"
+    elif match_line_is "$level"; then
+        fail "started again, Resume Game brings back the match at 1-0 in legs: it is still in the first leg at 0-0"
+    else
+        fail "started again, Resume Game brings back the match at 1-0 in legs: the match line shows neither"
+    fi
+}
+part_killed_during_leg_message() {
+    store_settings '[match]\ngame=501\nteams=2\nlegs_to_win_set=2\n'
+    level="" one_nil=""
+    at_the_board "to win a leg and answer its message" play_leg_answered
+    if [ -z "$one_nil" ] || [ "$one_nil" = "$level" ]; then
+        fail "answered, the leg's message leaves the match line at 1-0"
+    else
+        pass "answered, the leg's message leaves the match line at 1-0"
+        at_the_board "to win a leg and be killed during its message" play_leg_won_and_killed
+    fi
+    forget_settings
+    rm -f "$(saved_game)"
+}
 
 # ---------------------------------------------------------------- against the computer
 # Anna against the computer at level 9, its darts 0.2 s apart. After Anna's visit the computer
 # waits for the player-change window to go, throws its three darts, and the turn comes back.
-mkdir -p "$XDG_CONFIG_HOME/quendel.org"
-printf '[match]\ngame=301\nteams=2\nname_1=Anna\nname_2=Computer (level 9)\ncomputer_level_2=9\n[computer]\npace_ms=200\n' \
-    >"$XDG_CONFIG_HOME/quendel.org/quendel.conf"
-rm -f "$(find "$XDG_DATA_HOME" -name saved-game.txt | head -n 1)"
-if start_at_the_board; then
+
+play_against_the_computer() {
     click_continue
     focus_on "$main"
-    for dart in t20 t20 t20; do type_dart "$dart"; done
+    type_darts t20 t20 t20
     check "Anna's visit passes the turn to the computer" turn_passed
+    local before_computer
     before_computer=$(scoreboard_print)
     check "the computer throws its visit, and the turn comes back to Anna" turn_passed
     check "the computer's darts are on the scoreboard" test "$(scoreboard_print)" != "$before_computer"
-    "$send_close_request" "$main"
-    wait_until 30 app_ended && reap_program
-    rm -rf "${XDG_CONFIG_HOME:?}"/*
-else
-    fail "the program starts for a match against the computer"
-fi
+}
+part_against_the_computer() {
+    store_settings '[match]\ngame=301\nteams=2\nname_1=Anna\nname_2=Computer (level 9)\ncomputer_level_2=9\n[computer]\npace_ms=200\n'
+    rm -f "$(saved_game)"
+    at_the_board "for a match against the computer" play_against_the_computer
+    forget_settings
+}
+
+# ---------------------------------------------------------------- the parts, in order
+
+all_parts="launch_turn_quit other_windows_open scoreboard_comes_back nothing_lost fast_entry
+    typed_in_scoreboard_window dart_during_bust_message killed_after_change_of_game league_match
+    killed_during_leg_message against_the_computer"
+for part in ${QUENDEL_E2E_PARTS:-$all_parts}; do
+    if [ "$(type -t "part_$part")" != function ]; then
+        fail "no part named $part (the parts: $(echo $all_parts))"
+        continue
+    fi
+    echo "# ---- $part"
+    "part_$part"
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "# program output:"; sed 's/^/# /' "$work/app.log"

@@ -1,5 +1,6 @@
 // The menu commands and their keys: a new setup, undo and redo, quit, About.
 #include "window_fixture.h"
+#include "window_places.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(WindowTest, AboutOpensOneWindowAndAFreshOneAfterClosing) {
     ASSERT_NE(first, nullptr);
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dialogs().about_window(), first);
-    EXPECT_EQ(dialogs().about_window()->pos(), QPoint(twips_to_px(855), twips_to_px(1860)));
+    EXPECT_EQ(dialogs().about_window()->pos(), kAboutWindowPlace.topLeft());
 
     first->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().about_window() == nullptr; }, 5000));

@@ -199,15 +199,9 @@ TEST_F(SavedGame, NoResumeLineForAFileThatCannotBeUsed) {
 // longest game it can name fits in it.
 TEST_F(SavedGame, TheResumeLineCoversNoControlAndFits) {
     const QRect line = resume_line()->geometry();
-    EXPECT_EQ(line, twips_rect(layout::kResumeLine));
     EXPECT_EQ(resume_line()->parentWidget(), window->centralWidget());
     EXPECT_TRUE(control("display")->geometry().contains(line)) << "it lies on the scoreboard box";
-    for (const layout::Placement& placed : layout::placements()) {
-        if (placed.name == "display") continue;
-        const std::optional<TwipsRect> at = layout::in_client_area(placed.name);
-        ASSERT_TRUE(at) << placed.name;
-        EXPECT_FALSE(line.intersects(twips_rect(*at))) << placed.name;
-    }
+    EXPECT_EQ(placed_controls_under(line, "display"), std::vector<std::string>{});
     EXPECT_FALSE(line.intersects(control("entry_strip")->geometry()));
 
     quendel::MatchState longest;

@@ -327,11 +327,7 @@ TEST_F(TypedEntryTest, TheTurnStandsOnTheGroundOfTheBoardArea) {
 TEST_F(TypedEntryTest, TheStripCoversNoControlAndItsTextsFit) {
     const QRect strip = control("entry_strip")->geometry();
     EXPECT_TRUE(window->centralWidget()->rect().contains(strip));
-    for (const layout::Placement& placed : layout::placements()) {
-        const std::optional<TwipsRect> at = layout::in_client_area(placed.name);
-        ASSERT_TRUE(at) << placed.name;
-        EXPECT_FALSE(strip.intersects(twips_rect(*at))) << placed.name;
-    }
+    EXPECT_EQ(placed_controls_under(strip), std::vector<std::string>{});
     EXPECT_GE(strip.left(), 0);
 
     auto* turn_label = control<QLabel>("turn_darts");

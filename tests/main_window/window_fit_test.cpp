@@ -49,12 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, CannotBeMadeSmallerThanTheBoardAndTheScoreboardNeed) {
-    const QSize needed(twips_to_px(layout::kClientWidth),
-                       twips_to_px(layout::kClientHeight) + window->menuBar()->sizeHint().height());
+    // The scoreboard box reaches furthest to the right and down: the client area must hold it.
+    const QRect scoreboard = control("display")->geometry();
+    const QSize client(scoreboard.right() + 1, scoreboard.bottom() + 1);
+    const QSize needed(client.width(), client.height() + window->menuBar()->sizeHint().height());
     const QSize room = window->screen()->availableGeometry().size();
     EXPECT_EQ(window->minimumSize(), needed.boundedTo(room));
     window->resize(10, 10);
-    EXPECT_GE(window->centralWidget()->width(), std::min(twips_to_px(layout::kClientWidth), room.width()));
+    EXPECT_GE(window->centralWidget()->width(), std::min(client.width(), room.width()));
     EXPECT_GE(window->height(), std::min(needed.height(), room.height()));
 }
 

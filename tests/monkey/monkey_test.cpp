@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board_geometry.h"
 #include "dialogs/about_window.h"
 #include "main_window/print_box.h"
 #include "scoreboard.h"
@@ -123,7 +124,7 @@ private:
     // Anywhere on the board picture, on a control or not.
     std::string click_board() {
         bring_to_front(&window_);
-        const QPoint at(static_cast<int>(pick(425)), static_cast<int>(pick(425)));
+        const QPoint at(static_cast<int>(pick(board::kPictureSize)), static_cast<int>(pick(board::kPictureSize)));
         QWidget* hit = window_.centralWidget()->childAt(at);
         if (!hit) hit = window_.centralWidget();
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window_.centralWidget(), at));

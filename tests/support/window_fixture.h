@@ -104,6 +104,24 @@ public:
 
     PrintBox* box(const QString& name) const { return control<PrintBox>(name); }
 
+    // Where a control stands as laid out, measured from the top-left corner of the client area.
+    QRect place_in_client_area(const QString& name) const {
+        const QWidget* widget = control(name);
+        if (!widget) return {};
+        return QRect(widget->mapTo(window->centralWidget(), QPoint(0, 0)), widget->size());
+    }
+
+    // The placed controls of the window (the targets, the boxes, the panels and what is in
+    // them) that a rectangle of the client area overlaps, but for `except`.
+    std::vector<std::string> placed_controls_under(const QRect& area, const std::string& except = {}) const {
+        std::vector<std::string> under;
+        for (const layout::Placement& placed : layout::placements()) {
+            if (placed.name == except) continue;
+            if (area.intersects(place_in_client_area(QString::fromStdString(placed.name)))) under.push_back(placed.name);
+        }
+        return under;
+    }
+
     void click(const QString& name) {
         QWidget* target = control(name);
         ASSERT_NE(target, nullptr);

@@ -7,6 +7,7 @@
 
 #include "common/units.h"
 #include "main_window/layout.h"
+#include "main_window/setup_look.h"
 #include "match_settings_text.h"
 
 void MatchSettingsBox::describe(const quendel::MatchSettings& settings) const {
@@ -20,10 +21,7 @@ MatchSettingsBox create_match_settings_box(QWidget* client) {
     settings.box = new QFrame(client);
     settings.box->setObjectName("match_settings_box");
     settings.box->setGeometry(twips_rect(layout::kMatchSettingsBox));
-    // Framed as the panels above it, so that it reads as one of them and hides what lies behind.
-    settings.box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    settings.box->setLineWidth(1);
-    settings.box->setAutoFillBackground(true);
+    give_setup_look(settings.box);
 
     settings.line = new QLabel(settings.box);
     settings.line->setObjectName("match_settings_line");

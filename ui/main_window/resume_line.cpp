@@ -4,6 +4,7 @@
 
 #include "common/units.h"
 #include "main_window/layout.h"
+#include "main_window/setup_look.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ QLabel* create_resume_line(QWidget* client) {
     auto* line = new QLabel(client);
     line->setObjectName("resume_line");
     line->setGeometry(twips_rect(layout::kResumeLine));
-    // Framed as the panels above it, so that it reads as one of them and hides what lies behind.
-    line->setFrameStyle(QFrame::Box | QFrame::Plain);
-    line->setLineWidth(1);
-    line->setAutoFillBackground(true);
+    give_setup_look(line);
     line->setMargin(3);
     line->setFont(ui_font(Face::Arial, 8.25, false));
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -7,6 +7,7 @@
 #include "common/units.h"
 #include "main_window/layout.h"
 #include "main_window/resume_line.h"
+#include "main_window/setup_look.h"
 #include "match_state.h"
 
 namespace {
@@ -15,9 +16,7 @@ QFrame* make_panel(QWidget* parent, const QString& name, const QRect& place) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setGeometry(place);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
+    give_setup_look(panel);
     panel->hide();
     return panel;
 }

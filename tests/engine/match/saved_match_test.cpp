@@ -11,6 +11,7 @@
 #include "leg_fixture.h"
 #include "match/saved_match.h"
 #include "match_play_support.h"
+#include "saved_text_edits.h"
 
 namespace quendel::testing {
 namespace {
@@ -101,33 +102,6 @@ TEST(SavedMatch, NamesAreWrittenAsOneWordAndReadBack) {
         EXPECT_EQ(unescape_name(word), name) << word;
     }
     for (const char* bad : {"%", "%4", "%G1", "%4a", "a b", "\x7f"}) EXPECT_FALSE(unescape_name(bad).has_value()) << bad;
-}
-
-// One line of a good file changed by `edit`.
-std::string edited(const std::string& good, const std::function<void(std::vector<std::string>&)>& edit) {
-    std::vector<std::string> lines;
-    std::istringstream in(good);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    edit(lines);
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
-// Replaces word `index` (0 is the line's key) of the line starting with `key`.
-std::function<void(std::vector<std::string>&)> set_word(const std::string& key, int index, const std::string& value) {
-    return [=](std::vector<std::string>& lines) {
-        for (std::string& line : lines) {
-            if (line.rfind(key + " ", 0) != 0 && line != key) continue;
-            std::vector<std::string> words;
-            std::istringstream in(line);
-            for (std::string w; in >> w;) words.push_back(w);
-            while (static_cast<int>(words.size()) <= index) words.push_back("");
-            words[index] = value;
-            line.clear();
-            for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
-        }
-    };
 }
 
 // The records' key of the match rides along as one opaque word; a file without it reads as before.
