@@ -58,7 +58,7 @@ std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& pla
         completed.game = play.settings().game;
         completed.out = play.settings().out;
         completed.visit = leg->visits.back();
-        completed.name = play.leg().team_name(won.team);
+        completed.name = play.settings().name_of(won.team);
         completed.leg = {won.leg_number, won.set_number, play.settings().sets_to_win_match > 1, won_set,
                          won_match};
         return quendel::visit_calls(completed);
@@ -83,12 +83,12 @@ std::vector<std::string> Caller::calls_for_turn_ended(const quendel::MatchPlay& 
     completed.game = settings.game;
     completed.out = settings.out;
     completed.visit = legs.back().visits.back();
-    completed.name = play.leg().team_name(team);
+    completed.name = play.settings().name_of(team);
     completed.next = next;
     return quendel::visit_calls(completed);
 }
 
 quendel::AtTheBoard Caller::at_the_board(const quendel::MatchPlay& play) const {
     const quendel::MatchState& leg = play.leg();
-    return {leg.team_name(leg.cur_team), leg.score[leg.cur_team]};
+    return {play.settings().name_of(leg.cur_team), leg.score[leg.cur_team]};
 }

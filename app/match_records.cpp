@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "common/notifier.h"
-#include "main_window/main_window.h"
 #include "match_session.h"
 #include "match_statistics.h"
 #include "match_summary/match_summary.h"
@@ -34,7 +33,7 @@ std::optional<quendel::MatchKey> key_from_word(const std::string& word) {
 
 }  // namespace
 
-MatchRecords::MatchRecords(MatchSession& session, MainWindow& window, Notifier& notifier, const QString& database_path)
+MatchRecords::MatchRecords(MatchSession& session, QWidget& window, Notifier& notifier, const QString& database_path)
     : QObject(&window), session_(session), window_(window), notifier_(notifier), path_(database_path) {
     choose_folder_ = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, "Export Statistics");
@@ -62,7 +61,7 @@ bool MatchRecords::has_summary(const quendel::MatchSettings& settings) {
 void MatchRecords::follow(const MatchEvent& event) {
     if (event.kind == MatchEvent::Kind::Started || event.kind == MatchEvent::Kind::Resumed) match_started();
     if (event.has(quendel::Fact::Kind::LegWon)) record_now();
-    if (event.has(quendel::Fact::Kind::MatchWon)) window_.after_messages([this] { show_summary(); });
+    if (event.has(quendel::Fact::Kind::MatchWon)) after_messages_([this] { show_summary(); });
 }
 
 // A new match gets its key; a resumed one keeps the key of its saved game (one saved before
@@ -105,9 +104,9 @@ void MatchRecords::show_summary() {
     if (!summary_) {
         summary_ = new MatchSummary(play->record(), figures, &window_);
         connect(summary_, &MatchSummary::new_match_requested, this, [this] {
-            if (const quendel::MatchPlay* play = session_.play()) window_.start_match(play->settings());
+            if (const quendel::MatchPlay* play = session_.play()) emit new_match_requested(play->settings());
         });
-        connect(summary_, &MatchSummary::setup_requested, &window_, &MainWindow::show_setup);
+        connect(summary_, &MatchSummary::setup_requested, this, &MatchRecords::setup_requested);
     } else {
         summary_->show_match(play->record(), figures);
     }

@@ -8,18 +8,17 @@
 #include <optional>
 
 #include "match_event.h"
+#include "match_rules.h"
 #include "records/match_key.h"
 
 class MatchSession;
 class MatchSummary;
 class Notifier;
 class StatisticsWindow;
-class MainWindow;
 class QWidget;
 
 namespace quendel {
 class MatchRecorder;
-struct MatchSettings;
 }  // namespace quendel
 
 // What the program keeps of the matches played: each match recorded in the records database
@@ -31,9 +30,13 @@ public:
     // Picks the folder the export writes into; an empty answer cancels.
     using FolderChooser = std::function<QString(QWidget* parent)>;
 
-    // database_path: the records (quendel.sqlite); opened on the first match to record, or at
-    // once when matches of an earlier run wait to be recorded.
-    MatchRecords(MatchSession& session, MainWindow& window, Notifier& notifier, const QString& database_path);
+    // Runs its work once the messages of the step being told have been closed.
+    using AfterMessages = std::function<void(std::function<void()> then)>;
+
+    // window: the main window, which the records' windows belong to; database_path: the records
+    // (quendel.sqlite), opened on the first match to record, or at once when matches of an
+    // earlier run wait to be recorded.
+    MatchRecords(MatchSession& session, QWidget& window, Notifier& notifier, const QString& database_path);
     ~MatchRecords() override;
 
     // Where the records stand beside the saved game: "quendel.sqlite" in its folder.
@@ -48,6 +51,8 @@ public:
     // File > Export Statistics...: the folder is asked through the chooser.
     void export_statistics();
     void set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
+    // How the summary waits for the win's message (by default it does not wait).
+    void set_after_messages(AfterMessages after_messages) { after_messages_ = std::move(after_messages); }
 
     // Returns once every match asked for so far has been tried (its signals are on their way).
     void flush();
@@ -57,6 +62,11 @@ public:
     StatisticsWindow* statistics() const { return statistics_; }
     const QString& database_path() const { return path_; }
 
+signals:
+    // The summary's buttons: the same match again, or the setup panels to choose another.
+    void new_match_requested(const quendel::MatchSettings& settings);
+    void setup_requested();
+
 private:
     void follow(const MatchEvent& event);
     void match_started();
@@ -65,7 +75,8 @@ private:
     quendel::MatchRecorder& recorder();
 
     MatchSession& session_;
-    MainWindow& window_;
+    QWidget& window_;
+    AfterMessages after_messages_ = [](std::function<void()> then) { then(); };
     Notifier& notifier_;
     QString path_;
     FolderChooser choose_folder_;

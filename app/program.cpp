@@ -49,6 +49,9 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
                      [this](QWidget* window) { window_.take_darts_typed_in(window); });
     QObject::connect(window_.entry_strip(), &EntryStrip::typed, &window_,
                      [this](const QString& typed) { scoreboard_.show_typing(typed); });
+    records_->set_after_messages([this](std::function<void()> then) { window_.after_messages(std::move(then)); });
+    QObject::connect(records_, &MatchRecords::new_match_requested, &window_, &MainWindow::start_match);
+    QObject::connect(records_, &MatchRecords::setup_requested, &window_, &MainWindow::show_setup);
     QObject::connect(menus.statistics, &QAction::triggered, records_, &MatchRecords::open_statistics);
     QObject::connect(menus.export_statistics, &QAction::triggered, records_, &MatchRecords::export_statistics);
     // The match settings are remembered between runs; the dialog stores them on OK only.

@@ -134,7 +134,8 @@ struct Bench {
         QElapsedTimer clock;
         for (int i = 0; i < count; ++i) {
             clock.start();
-            window.print_scoreboard(quendel::render_scoreboard(window.session().state()));
+            window.print_scoreboard(
+                quendel::render_scoreboard(window.session().state(), window.session().play()->settings().names));
             repaint_boxes();
             micros.push_back(clock.nsecsElapsed() / 1000.0);
         }

@@ -1,5 +1,5 @@
-// Times one dart of one long match in the engine alone, from the dart to its cues played on a
-// screen that only renders the scoreboard, at darts 1–100, 1,000–2,000 and 9,000–10,000, and
+// Times one dart of one long match in the engine alone, from the dart to the main window's cues
+// for it with their scoreboards rendered, at darts 1–100, 1,000–2,000 and 9,000–10,000, and
 // reports the memory the undo history takes. A dart's cost must not grow with the match.
 #include <algorithm>
 #include <chrono>
@@ -8,23 +8,22 @@
 #include <random>
 #include <vector>
 
+#include "main_window/scoreboard_print.h"
+#include "main_window/step_cues.h"
 #include "match/match_play.h"
-#include "match/presentation.h"
-#include "scoreboard.h"
-#include "screen.h"
 
 namespace {
 
 using namespace quendel;
 
-// Renders what the window would print, and keeps it so the work is not optimised away.
-class RenderingScreen final : public Screen {
-public:
-    void show_message(const std::string&) override {}
-    void board_off() override {}
-    void board_for_game(GameType) override {}
-    void start_player_change_timers() override {}
-    void print_scoreboard(const Scoreboard& board) override { items += board.display.size(); }
+// Works out what the window would show and renders what it would print, keeping a count so the
+// work is not optimised away.
+struct RenderingScreen {
+    void show(MatchEvent::Kind kind, const MatchState& before, const Outcome& outcome, const MatchSettings& settings) {
+        for (const StepCue& cue : step_cues(kind, before, outcome, settings)) {
+            if (cue.kind == StepCue::Kind::Print) items += render_scoreboard(cue.state, settings.names).display.size();
+        }
+    }
     std::size_t items = 0;
 };
 
@@ -60,8 +59,9 @@ int main(int argc, char** argv) {
         // Mostly misses, so that the legs are long and the match reaches its ten-thousandth dart.
         const Dart dart = rng() % 100 < 95 ? Dart::miss() : toward_finish(left);
         const auto start = std::chrono::steady_clock::now();
+        const MatchState before = match.leg();
         const std::optional<Outcome> out = match.throw_dart(dart);
-        present(*out, screen);
+        screen.show(MatchEvent::Kind::Played, before, *out, settings);
         const auto end = std::chrono::steady_clock::now();
         cost[static_cast<std::size_t>(i)] = std::chrono::duration<double, std::micro>(end - start).count();
         legs += out->has(Fact::Kind::LegWon) ? 1 : 0;
@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
     std::vector<double> undo_cost;
     for (int i = 0; i < 200; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        present(*match.undo(), screen);
-        present(*match.redo(), screen);
+        const MatchState before_undo = match.leg();
+        screen.show(MatchEvent::Kind::Undone, before_undo, *match.undo(), settings);
+        const MatchState before_redo = match.leg();
+        screen.show(MatchEvent::Kind::Played, before_redo, *match.redo(), settings);
         undo_cost.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::printf("undo and redo of the last dart, median: %.2f us\n", median_us(undo_cost));

@@ -70,6 +70,8 @@ struct MatchSettings {
     std::uint64_t computer_seed = 0;
 
     LegRules leg_rules() const { return {game, in, out, cricket}; }
+    // The name of team 1..4; empty for no team.
+    std::string name_of(int team) const { return team >= 1 && team <= kMaxTeams ? names[team - 1] : std::string(); }
     // team: 1..4.
     bool is_computer(int team) const { return team >= 1 && team <= kMaxTeams && computer_levels[team - 1] != kPerson; }
     bool has_computer() const {

@@ -41,16 +41,11 @@ private:
     std::array<std::array<T, kTargetCount>, kTeamSlots> cells_{};
 };
 
-// Everything about the game in progress. It is a plain value: a new game overwrites it,
-// and undo keeps copies of it.
+// Everything about the leg in progress, and nothing about how it is shown: no names, no
+// texts. It is a plain value: a new leg overwrites it, and the history keeps copies of it.
 struct MatchState {
     bool game_done = false;  // a team has won; the turn no longer changes
-    std::string team1_name;
-    std::string team2_name;
-    std::string team3_name;
-    std::string team4_name;
     GameType game_type = GameType::None;
-    TeamTargetTable<std::string> mark_sym{};
     TeamTargetTable<int16_t> marks{};
     std::array<int16_t, kTeamSlots + 1> score{};  // [team 1..4]
     bool game_on = false;  // a game has been started since the program began
@@ -73,8 +68,6 @@ struct MatchState {
     bool turn_start_opened = false;  // whether the team at the board had opened when its turn began
 
     bool operator==(const MatchState&) const = default;
-
-    const std::string& team_name(int team) const;
 };
 
 inline bool is_team_slot(int team) { return team >= 1 && team <= kTeamSlots; }

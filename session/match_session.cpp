@@ -48,7 +48,7 @@ bool MatchSession::change_player() {
     if (computer_to_throw()) return false;
     // Before the first match a change of turn is still announced, to no team ("Team #0 is
     // next"), as it always was; there is nothing to keep.
-    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change(), true), kNoGame);
+    if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change()), kNoGame);
     const quendel::MatchState before = play_->leg();
     return take(play_->change_player(), before);
 }
@@ -93,11 +93,9 @@ void MatchSession::new_match(const quendel::MatchSettings& settings) {
 void MatchSession::resume(quendel::MatchPlay play, std::string key) {
     play_.emplace(std::move(play));
     key_ = std::move(key);
-    // The board for its game, then the scoreboard as it stands: nothing happens on the way.
+    // Nothing happens on the way: the match is shown as it stands.
     quendel::Outcome shown;
     shown.state = play_->leg();
-    shown.cues.push_back({quendel::Cue::Kind::BoardForGame, -1, {}, shown.state});
-    shown.cues.push_back({quendel::Cue::Kind::Print, -1, {}, shown.state});
     tell_and_show(MatchEvent::Kind::Resumed, shown, kNoGame);
 }
 

@@ -47,22 +47,10 @@ struct Fact {
     bool operator==(const Fact&) const = default;
 };
 
-// One call the window makes to present an action, in the order the players see them.
-struct Cue {
-    enum class Kind { Message, BoardOff, BoardForGame, Timers, Print };
-    Kind kind = Kind::Print;
-    int fact = -1;     // Message: the fact it announces (an index into Outcome::facts)
-    std::string text;  // Message: the words, filled in by the presentation (see presentation.h)
-    MatchState state;  // the state as it stands at this moment of the action
-
-    bool operator==(const Cue&) const = default;
-};
-
-// An action turned into its result: the new state, what happened and how to show it.
+// An action turned into its result: the new state and what happened.
 struct Outcome {
     MatchState state;
     std::vector<Fact> facts;
-    std::vector<Cue> cues;  // empty when the action was worked out out of sight
     // When the action won a leg: that leg as the action left it (the next one may have begun).
     std::optional<MatchState> won_leg;
 

@@ -26,10 +26,11 @@ bool opens_under(const Dart& dart, InRule in) {
 }
 
 // One action worked through on a copy of the state, in the steps and orders the rules have
-// always taken; where the window used to be called, a cue is noted instead.
+// always taken: each dart is scored and looked at for a win or a bust, and a third dart passes
+// the turn.
 class LegRun {
 public:
-    LegRun(const MatchState& state, bool present) : s_(state), present_(present) {}
+    explicit LegRun(const MatchState& state) : s_(state) {}
 
     void start(const LegStart& start) {
         s_.game_on = true;
@@ -39,10 +40,7 @@ public:
         s_.out_rule = start.rules.out;
         s_.cricket_variant = start.rules.cricket;
         for (int n = kBullTarget; n <= kLastTarget; ++n) {
-            for (int team = 1; team <= kTeamSlots; ++team) {
-                s_.mark_sym[team][n] = "";
-                s_.marks[team][n] = 0;
-            }
+            for (int team = 1; team <= kTeamSlots; ++team) s_.marks[team][n] = 0;
         }
         s_.game_done = false;
         // The fields the rules write before they read them are cleared as well: nothing of the
@@ -57,15 +55,10 @@ public:
             s_.score[team] = static_cast<int16_t>(start_score(s_.game_type));
             s_.opened[team] = s_.in_rule == InRule::Straight;
         }
-        s_.team1_name = start.names[0];
-        s_.team2_name = start.names[1];
-        s_.team3_name = start.names[2];
-        s_.team4_name = start.names[3];
         s_.round_no = 1;
         s_.starter = static_cast<int16_t>(std::clamp(start.starter, 1, static_cast<int>(s_.team_count)));
         s_.cur_team = s_.starter;
-        draw_scoreboard();
-        cue(Cue::Kind::BoardForGame);
+        after_redraw();
         // Absent teams count as closed everywhere, so Cricket points depend only on the teams that play.
         for (int team = s_.team_count + 1; team <= kTeamSlots; ++team) {
             for (int n = kBullTarget; n <= kLastTarget; ++n) s_.marks[team][n] = kClosedMarks;
@@ -86,13 +79,7 @@ public:
     }
 
 private:
-    void cue(Cue::Kind kind, int fact = -1) {
-        if (present_) out_.cues.push_back({kind, fact, {}, s_});
-    }
-    int fact(Fact f) {
-        out_.facts.push_back(std::move(f));
-        return static_cast<int>(out_.facts.size()) - 1;
-    }
+    void fact(Fact f) { out_.facts.push_back(std::move(f)); }
 
     void scored(int team, const ThrownDart& thrown) {
         Fact f = Fact::of(Fact::Kind::DartScored, team);
@@ -111,8 +98,7 @@ private:
         }
         s_.hit_mult = static_cast<int16_t>(dart.multiplier());
         apply_hit();
-        if (s_.game_type == GameType::Cricket) set_mark_symbols();
-        draw_scoreboard();
+        after_redraw();
     }
 
     void apply_hit() {
@@ -188,16 +174,6 @@ private:
         check_end_of_hit(busts);
     }
 
-    void set_mark_symbols() {
-        static const char* const kSymbols[] = {"", "/", "X", "O"};
-        const int team = s_.cur_team;
-        if (!is_team_slot(team)) return;
-        for (int n = kLastTarget; n >= kBullTarget; --n) {
-            const int m = s_.marks[team][n];
-            if (m >= 1 && m <= kClosedMarks) s_.mark_sym[team][n] = kSymbols[m];
-        }
-    }
-
     bool cricket_winner(int team) const {
         for (int n = kBullTarget; n <= kLastTarget; ++n) {
             if (s_.marks[team][n] != kClosedMarks) return false;
@@ -222,7 +198,7 @@ private:
             if (s_.score[team] == 0 && !busts) {
                 announce_win(team);
             } else if (busts) {
-                cue(Cue::Kind::Message, fact(Fact::of(Fact::Kind::Bust, team)));
+                fact(Fact::of(Fact::Kind::Bust, team));
                 s_.score[team] = s_.turn_start_score;
                 // A team that opened in the busted visit is back where the visit began: unopened.
                 s_.opened[team] = s_.turn_start_opened;
@@ -232,14 +208,12 @@ private:
     }
 
     void announce_win(int team) {
-        cue(Cue::Kind::Message, fact(Fact::of(Fact::Kind::LegWon, team)));
-        cue(Cue::Kind::BoardOff);
+        fact(Fact::of(Fact::Kind::LegWon, team));
         s_.game_done = true;
     }
 
     void player_change() {
         if (s_.game_done) return;
-        cue(Cue::Kind::Timers);
         if (s_.game_on) {
             fact(Fact::of(Fact::Kind::TurnEnded, s_.cur_team));
             ++s_.cur_team;
@@ -248,11 +222,12 @@ private:
             // A round is over when the turn comes back to the team that began the leg.
             if (s_.cur_team == s_.starter) s_.round_no = saturating_add(s_.round_no, 1);
         }
-        draw_scoreboard();
+        after_redraw();
     }
 
-    void draw_scoreboard() {
-        cue(Cue::Kind::Print);
+    // What follows each redraw of the scoreboard: in Cricket the team at the board may have won
+    // (the next team too, after a change of turn), and a third dart passes the turn.
+    void after_redraw() {
         if (s_.game_type == GameType::Cricket) check_end_of_hit();
         if (s_.dart_no == 3) {
             player_change();
@@ -261,7 +236,6 @@ private:
     }
 
     MatchState s_;
-    bool present_;
     Dart dart_;
     Outcome out_;
 };
@@ -269,7 +243,7 @@ private:
 }  // namespace
 
 LegStart leg_start(const MatchSettings& settings, int starter) {
-    return {settings.leg_rules(), settings.teams, settings.names, starter};
+    return {settings.leg_rules(), settings.teams, starter};
 }
 
 bool leg_offers(const MatchState& state, const Dart& dart) {
@@ -279,14 +253,14 @@ bool leg_offers(const MatchState& state, const Dart& dart) {
     return true;
 }
 
-Outcome start_leg(const MatchState& from, const LegStart& start, bool present) {
-    LegRun run(from, present);
+Outcome start_leg(const MatchState& from, const LegStart& start) {
+    LegRun run(from);
     run.start(start);
     return run.take();
 }
 
-Outcome play_action(const MatchState& before, const Action& action, bool present) {
-    LegRun run(before, present);
+Outcome play_action(const MatchState& before, const Action& action) {
+    LegRun run(before);
     run.run(action);
     return run.take();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "leg_play.h"
-#include "presentation.h"
 
 namespace quendel {
 
@@ -22,12 +21,12 @@ MatchPlay::MatchPlay(const MatchSettings& settings) : settings_(within_limits(se
     // The account carries the rules its figures are worked out under.
     record_.settings = settings_;
     Outcome start;
-    begin_leg(start, false);
+    begin_leg(start);
     snapshots_.push_back({0, pos_, mark()});
 }
 
 Outcome MatchPlay::opening() const {
-    Outcome out = start_leg(MatchState{}, leg_start(settings_, starter_of(1, 1)), true);
+    Outcome out = start_leg(MatchState{}, leg_start(settings_, starter_of(1, 1)));
     out.facts.push_back(Fact::of_leg(Fact::Kind::LegBegun, starter_of(1, 1), 1, 1));
     return out;
 }
@@ -88,31 +87,26 @@ std::optional<Outcome> MatchPlay::perform(const Action& action) {
     log_.resize(done_);
     while (snapshots_.back().at > done_) snapshots_.pop_back();
     log_.push_back(action);
-    return step_forward(true);
+    return step_forward();
 }
 
 std::optional<Outcome> MatchPlay::redo() {
     if (!can_redo()) return std::nullopt;
-    return step_forward(true);
+    return step_forward();
 }
 
 std::optional<Outcome> MatchPlay::undo() {
     if (!can_undo()) return std::nullopt;
-    const bool had_been_won = pos_.leg.game_done;
     go_to(done_ - 1);
     Outcome out;
     out.state = pos_.leg;
-    // Reprint only: no message and no change of turn on the way back.
-    out.cues.push_back({Cue::Kind::Print, -1, {}, pos_.leg});
-    if (had_been_won && !pos_.leg.game_done) out.cues.push_back({Cue::Kind::BoardForGame, -1, {}, pos_.leg});
     return out;
 }
 
-Outcome MatchPlay::step_forward(bool present) {
-    Outcome out = advance(log_[done_], present);
+Outcome MatchPlay::step_forward() {
+    Outcome out = advance(log_[done_]);
     ++done_;
     take_snapshot_if_due();
-    if (present) word_messages(out, settings_);
     return out;
 }
 
@@ -123,7 +117,7 @@ void MatchPlay::go_to(std::size_t target) {
     pos_ = snapshot->position;
     cut_record(snapshot->mark);
     done_ = snapshot->at;
-    while (done_ < target) step_forward(false);
+    while (done_ < target) step_forward();
 }
 
 void MatchPlay::take_snapshot_if_due() {
@@ -157,10 +151,10 @@ void MatchPlay::cut_record(const RecordMark& m) {
     if (!leg.visits.empty()) leg.visits.back() = m.last_visit;
 }
 
-Outcome MatchPlay::advance(const Action& action, bool present) {
+Outcome MatchPlay::advance(const Action& action) {
     const int team = pos_.leg.cur_team;
     const int score_before = is_team_slot(team) ? pos_.leg.score[team] : 0;
-    Outcome out = play_action(pos_.leg, action, present);
+    Outcome out = play_action(pos_.leg, action);
     pos_.leg = out.state;
     pos_.turn_on_view = action.kind == Action::Kind::Dart;
     std::optional<std::size_t> won;
@@ -168,7 +162,7 @@ Outcome MatchPlay::advance(const Action& action, bool present) {
         note(out.facts[i], score_before);
         if (out.facts[i].kind == Fact::Kind::LegWon) won = i;
     }
-    if (won) finish_leg(out, *won, action.kind == Action::Kind::Dart, present);
+    if (won) finish_leg(out, *won, action.kind == Action::Kind::Dart);
     return out;
 }
 
@@ -217,7 +211,7 @@ void MatchPlay::note(const Fact& fact, int score_before) {
     }
 }
 
-void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, bool present) {
+void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart) {
     const int team = out.facts[won_fact].team;
     out.won_leg = pos_.leg;
     LegRecord& leg = record_.legs.back();
@@ -232,17 +226,14 @@ void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, boo
     out.facts[won_fact].set_number = pos_.set_number;
     out.facts[won_fact].leg_number = pos_.leg_number;
     out.facts[won_fact].standing = pos_.legs_won;
-    std::size_t announced = won_fact;
     if (pos_.legs_won[team] >= settings_.legs_to_win_set) {
         ++pos_.sets_won[team];
         if (settings_.sets_to_win_match > 1) {
             out.facts.push_back(Fact::of_leg(Fact::Kind::SetWon, team, pos_.set_number, pos_.leg_number, pos_.sets_won));
-            announced = out.facts.size() - 1;
         }
         if (pos_.sets_won[team] >= settings_.sets_to_win_match) {
             const auto& standing = settings_.sets_to_win_match > 1 ? pos_.sets_won : pos_.legs_won;
             out.facts.push_back(Fact::of_leg(Fact::Kind::MatchWon, team, pos_.set_number, pos_.leg_number, standing));
-            announced = out.facts.size() - 1;
             pos_.winner = team;
             record_.winner = team;
         } else {
@@ -253,20 +244,14 @@ void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, boo
     } else {
         ++pos_.leg_number;
     }
-    for (Cue& cue : out.cues) {
-        if (cue.kind == Cue::Kind::Message && cue.fact == static_cast<int>(won_fact)) {
-            cue.fact = static_cast<int>(announced);
-        }
-    }
-    if (!won()) begin_leg(out, present);
+    if (!won()) begin_leg(out);
 }
 
-void MatchPlay::begin_leg(Outcome& out, bool present) {
+void MatchPlay::begin_leg(Outcome& out) {
     const int starter = starter_of(pos_.set_number, pos_.leg_number);
-    Outcome start = start_leg(MatchState{}, leg_start(settings_, starter), present);
+    Outcome start = start_leg(MatchState{}, leg_start(settings_, starter));
     pos_.leg = start.state;
     out.state = std::move(start.state);
-    for (Cue& cue : start.cues) out.cues.push_back(std::move(cue));
     out.facts.push_back(Fact::of_leg(Fact::Kind::LegBegun, starter, pos_.set_number, pos_.leg_number));
     record_.legs.push_back({pos_.set_number, pos_.leg_number, starter, 0, {}});
     pos_.finished_legs_figures += pos_.leg_figures;

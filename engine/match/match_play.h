@@ -19,11 +19,10 @@ namespace quendel {
 // is the one source of truth; undo and redo move along it, and everything else is worked out
 // from it as it grows.
 //
-// Every action answers with an Outcome: the new state of the leg, the facts (dart scored, bust,
-// turn ended, leg, set and match won, leg begun) and the cues that show it, for the window to
-// play with present() once the action is final. A leg's winning dart also begins the next leg,
-// in the same step: its cues announce the win, show the won leg, then the new one. Undo of that
-// dart brings the won leg back exactly as it stood before it.
+// Every action answers with an Outcome: the new state of the leg and the facts (dart scored,
+// bust, turn ended, leg, set and match won, leg begun). A leg's winning dart also begins the next
+// leg, in the same step; the outcome keeps the won leg as the dart left it. Undo of that dart
+// brings the won leg back exactly as it stood before it.
 //
 // The history keeps the log (a few bytes an action) and a snapshot of the whole position every
 // kSnapshotEvery actions; undo goes back to the snapshot before the step and plays forward.
@@ -39,8 +38,7 @@ public:
     std::optional<Outcome> throw_dart(const Dart& dart);
     // Refused once the match is won.
     std::optional<Outcome> change_player();
-    // Take back the last action / play the last one taken back again. Undo's cues reprint the
-    // scoreboard (and offer the board again when it takes back a win), with no message.
+    // Take back the last action / play the last one taken back again.
     std::optional<Outcome> undo();
     std::optional<Outcome> redo();
     bool can_undo() const { return done_ > 0; }
@@ -48,7 +46,7 @@ public:
     std::optional<Action> next_undo() const;
     std::optional<Action> next_redo() const;
 
-    // The cues that show the first leg's start (print, then the board for the game).
+    // The first leg's start: its state and its LegBegun.
     Outcome opening() const;
 
     // --- what stands ---
@@ -113,12 +111,12 @@ private:
     };
 
     std::optional<Outcome> perform(const Action& action);
-    // Plays log_[done_] (present: with cues) and counts it done.
-    Outcome step_forward(bool present);
-    Outcome advance(const Action& action, bool present);
+    // Plays log_[done_] and counts it done.
+    Outcome step_forward();
+    Outcome advance(const Action& action);
     void note(const Fact& fact, int score_before);
-    void finish_leg(Outcome& out, std::size_t won_fact, bool by_dart, bool present);
-    void begin_leg(Outcome& out, bool present);
+    void finish_leg(Outcome& out, std::size_t won_fact, bool by_dart);
+    void begin_leg(Outcome& out);
     void take_snapshot_if_due();
     void go_to(std::size_t target);
     RecordMark mark() const;

@@ -69,14 +69,14 @@ std::optional<quendel::SavedMatch> SavedGameKeeper::resume() {
     return saved;
 }
 
-std::optional<quendel::MatchState> SavedGameKeeper::unfinished_game_in_file() {
+std::optional<ResumeOffer> SavedGameKeeper::unfinished_game_in_file() {
     if (board_game_in_file_) return std::nullopt;
     const std::optional<quendel::SavedMatch> looked_at = read_unfinished_game();
     if (!looked_at) return std::nullopt;
-    return looked_at->match.leg();
+    return ResumeOffer{looked_at->match.leg(), looked_at->match.settings()};
 }
 
-void SavedGameKeeper::set_offer(std::optional<quendel::MatchState> offered) {
+void SavedGameKeeper::set_offer(std::optional<ResumeOffer> offered) {
     if (offered == offered_) return;
     offered_ = std::move(offered);
     emit can_resume_changed(can_resume());

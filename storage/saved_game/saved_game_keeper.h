@@ -16,6 +16,14 @@
 // or a flat battery loses nothing, and reads a saved match back on the players' word (one of
 // today's format, or a game saved by the releases before it). It follows the match it is
 // given: the program calls `save` at the end of every step, before anything of it is shown.
+// An unfinished game in the file, as far as the offer to resume it tells of it.
+struct ResumeOffer {
+    quendel::MatchState leg;  // the leg in progress
+    quendel::MatchSettings settings;
+
+    bool operator==(const ResumeOffer&) const = default;
+};
+
 class SavedGameKeeper : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +55,7 @@ public:
     // An unfinished game is saved that is not the one on the board.
     bool can_resume() const { return offered_.has_value(); }
     // That game as it stands, while there is one.
-    const std::optional<quendel::MatchState>& offered_game() const { return offered_; }
+    const std::optional<ResumeOffer>& offered_game() const { return offered_; }
 
 signals:
     // Whenever the offer changes: a game can be resumed or not, or another one.
@@ -56,11 +64,11 @@ signals:
     void cannot_save(const QString& error);
 
 private:
-    std::optional<quendel::MatchState> unfinished_game_in_file();
+    std::optional<ResumeOffer> unfinished_game_in_file();
     // The unfinished match in the file, if there is one.
     std::optional<quendel::SavedMatch> read_unfinished_game();
     void written(bool ok, bool whole, const QString& error);
-    void set_offer(std::optional<quendel::MatchState> offered);
+    void set_offer(std::optional<ResumeOffer> offered);
 
     SavedGameFile file_;
     SavedGameWriter writer_;
@@ -69,5 +77,5 @@ private:
     bool board_game_in_file_ = false;
     bool failure_told_ = false;
     quendel::SetupChoice setup_{};
-    std::optional<quendel::MatchState> offered_;
+    std::optional<ResumeOffer> offered_;
 };

@@ -198,7 +198,7 @@ TEST_P(SavedGameAfterAnotherGame, IsReadBackAndIsTheSameFileAsOnAFreshStart) {
     start(c.earlier, c.earlier_teams);
     c.play_earlier(match);
     const LegStart later = leg_start(settings_for(c.later, c.later_teams), 1);
-    EXPECT_EQ(start_leg(s(), later, false).state, MatchPlay(settings_for(c.later, c.later_teams)).leg())
+    EXPECT_EQ(start_leg(s(), later).state, MatchPlay(settings_for(c.later, c.later_teams)).leg())
         << "nothing of the earlier game stays in the later one";
 
     start(c.later, c.later_teams);

@@ -149,8 +149,8 @@ TEST_F(TurnsTest, NewLegAfterAFinishedOneStartsClean) {
     ASSERT_EQ(s().game_done, 1);
 
     const LegStart next = leg_start(settings_for(kCricket, 2), 1);
-    const Outcome after_won = start_leg(s(), next, false);
-    EXPECT_EQ(after_won.state, start_leg(MatchState{}, next, false).state);
+    const Outcome after_won = start_leg(s(), next);
+    EXPECT_EQ(after_won.state, start_leg(MatchState{}, next).state);
     EXPECT_EQ(after_won.state, MatchPlay(settings_for(kCricket, 2)).leg());
 }
 

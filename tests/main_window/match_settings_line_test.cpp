@@ -43,7 +43,7 @@ TEST_F(MatchSettingsLine, SaysTheQuickGameOnAFirstStartAndFollowsTheOptions) {
     start("three_0_1", 2);
     EXPECT_FALSE(control("match_settings_box")->isVisible()) << "hidden with the panels";
     EXPECT_EQ(state().game_type, quendel::GameType::Game301);
-    EXPECT_EQ(state().team1_name, "Team 1") << "the quick game is today's game";
+    EXPECT_EQ(window->session().play()->settings().names[0], "Team 1") << "the quick game is today's game";
 }
 
 TEST_F(MatchSettingsLine, StoredSettingsChooseTheOptionsAndStartTheMatchTheyName) {
@@ -58,7 +58,7 @@ TEST_F(MatchSettingsLine, StoredSettingsChooseTheOptionsAndStartTheMatchTheyName
     EXPECT_TRUE(control<QRadioButton>("five_0_1")->isChecked());
     EXPECT_EQ(line(), "501 \u00b7 double out \u00b7 first to 3 legs \u00b7 Anna v Ben");
     click("continue");
-    EXPECT_EQ(state().team1_name, "Anna");
+    EXPECT_EQ(window->session().play()->settings().names[0], "Anna");
     EXPECT_EQ(state().out_rule, quendel::OutRule::Double);
 }
 
@@ -74,7 +74,7 @@ TEST_F(MatchSettingsLine, TheDialogOpensFromThePanelsAndTheMenuAndOnlyOkChangesT
     EXPECT_EQ(MatchSettingsStore().load().names[1], "Ben") << "remembered for the next start";
     click("continue");
     EXPECT_TRUE(state().game_on);
-    EXPECT_EQ(state().team2_name, "Ben");
+    EXPECT_EQ(window->session().play()->settings().names[1], "Ben");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "main_window/print_box.h"
 #include "common/units.h"
 #include "main_window/layout.h"
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
 
 namespace {
 
@@ -69,18 +69,16 @@ TEST(PrintLayout, LineBreaksUseTheSizeInForceAndItemsAreTopAligned) {
     EXPECT_DOUBLE_EQ(placed[2].font.pointSizeF(), 24);
 }
 
+const quendel::TeamNames kUnnamed = quendel::MatchSettings{}.names;
+
 // The widest scoreboards a game can print.
 quendel::MatchState full_state(quendel::GameType game_type, int score) {
     quendel::MatchState state;
     state.game_type = game_type;
     state.team_count = 4;
-    state.team1_name = "Team 1";
-    state.team2_name = "Team 2";
-    state.team3_name = "Team 3";
-    state.team4_name = "Team 4";
     for (int team = 1; team <= 4; ++team) {
         state.score[team] = static_cast<int16_t>(score);
-        for (int n = 14; n <= 20; ++n) state.mark_sym[team][n] = "O";
+        for (int n = 14; n <= 20; ++n) state.marks[team][n] = quendel::kClosedMarks;
     }
     return state;
 }
@@ -93,7 +91,7 @@ struct FitCase {
 class ScoreboardFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ScoreboardFit, StaysInsideTheDisplayBox) {
-    const auto board = quendel::render_scoreboard(full_state(GetParam().game_type, GetParam().score));
+    const auto board = quendel::render_scoreboard(full_state(GetParam().game_type, GetParam().score), kUnnamed);
     const auto placed = layout_print_list(board.display, kDisplayFace);
     ASSERT_FALSE(placed.empty());
     for (const PlacedText& item : placed) {
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Games, ScoreboardFit,
                          });
 
 TEST(PrintLayout, CricketRowsKeepMarksLabelsAndScoresApart) {
-    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Cricket, 999));
+    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Cricket, 999), kUnnamed);
     const auto placed = layout_print_list(board.display, kDisplayFace);
     // Items that share a line must not run into each other.
     for (size_t i = 1; i < placed.size(); ++i) {
@@ -127,7 +125,7 @@ TEST(PrintLayout, StatusLinesFitTheirBoxes) {
     state.round_no = 99;
     state.cur_team = 4;
     state.dart_no = 3;
-    const auto board = quendel::render_scoreboard(state);
+    const auto board = quendel::render_scoreboard(state, kUnnamed);
     const QFont status_face = ui_font(Face::TimesNewRoman, 13.5);
     const struct {
         const quendel::PrintList& list;

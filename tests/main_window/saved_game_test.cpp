@@ -206,10 +206,11 @@ TEST_F(SavedGame, TheResumeLineCoversNoControlAndFits) {
 
     quendel::MatchState longest;
     longest.game_type = quendel::GameType::Cricket;
-    longest.team4_name = "Team 4";
     longest.cur_team = 4;
     longest.round_no = 999;
-    resume_line()->setText(resume_line_text(longest));
+    quendel::MatchSettings settings;
+    settings.teams = 4;
+    resume_line()->setText(resume_line_text(longest, settings));
     EXPECT_TRUE(text_fits(*resume_line())) << resume_line()->text().toStdString();
 }
 

@@ -20,7 +20,7 @@
 #include "board_geometry.h"
 #include "dialogs/about_window.h"
 #include "main_window/print_box.h"
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
 #include "window_fixture.h"
 
 namespace {
@@ -159,7 +159,6 @@ private:
 };
 
 void expect_invariants(const MatchState& s) {
-    static const char* const kSymbols[] = {"", "/", "X", "O"};
     if (s.game_on == 0) return;
     ASSERT_GE(s.team_count, 2);
     ASSERT_LE(s.team_count, 4);
@@ -174,9 +173,6 @@ void expect_invariants(const MatchState& s) {
             ASSERT_LE(s.marks[team][n], 3);
             if (!plays) {
                 ASSERT_EQ(s.marks[team][n], 3);
-            }
-            if (plays && s.game_type == quendel::GameType::Cricket) {
-                ASSERT_EQ(s.mark_sym[team][n], kSymbols[s.marks[team][n]]);
             }
         }
         if (s.game_type == quendel::GameType::Cricket) {
@@ -196,7 +192,7 @@ void expect_invariants(const MatchState& s) {
 // The boxes show the state; after a win the dart box keeps the winning dart's number.
 void expect_printed_state(MainWindow& window, const MatchState& s) {
     if (s.game_on == 0) return;
-    const quendel::Scoreboard expected = quendel::render_scoreboard(s);
+    const quendel::Scoreboard expected = quendel::render_scoreboard(s, window.session().play()->settings().names);
     auto printed = [&](const char* name) { return window.findChild<PrintBox*>(name)->printed(); };
     ASSERT_EQ(printed("display"), expected.display);
     ASSERT_EQ(printed("round_num"), expected.round_num);

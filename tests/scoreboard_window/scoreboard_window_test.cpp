@@ -90,7 +90,7 @@ protected:
         ASSERT_EQ(static_cast<int>(scores.size()), s.game_type == quendel::GameType::Cricket ? 4 : s.team_count);
         for (int team = 1; team <= s.team_count; ++team) {
             SCOPED_TRACE("team " + std::to_string(team));
-            EXPECT_EQ(team_text("team_name", team), QString::fromStdString(s.team_name(team)));
+            EXPECT_EQ(team_text("team_name", team), QString::fromStdString(program->session().play()->settings().name_of(team)));
             EXPECT_EQ(team_text("score", team), QString::number(scores.at(team)));
             EXPECT_EQ(row(team)->throwing(), team == s.cur_team);
             if (s.game_type != quendel::GameType::Cricket) continue;
@@ -100,7 +100,8 @@ protected:
                 auto* symbol = scoreboard()->findChild<MarkSymbol*>(name);
                 ASSERT_NE(symbol, nullptr) << name.toStdString();
                 EXPECT_TRUE(symbol->isVisible());
-                EXPECT_EQ(symbol->accessibleName().toStdString(), s.mark_sym[team][n]) << n;
+                static const char* const kSymbols[] = {"", "/", "X", "O"};
+                EXPECT_EQ(symbol->accessibleName().toStdString(), kSymbols[s.marks[team][n]]) << n;
             }
         }
         for (int team = s.team_count + 1; team <= quendel::kTeamSlots; ++team) EXPECT_FALSE(row(team)->isVisible());

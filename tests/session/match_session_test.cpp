@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "match/presentation.h"
 #include "match_session.h"
 
 using namespace quendel;
@@ -16,12 +15,12 @@ struct Journal {
     MatchSession session;
     std::vector<std::string> lines;
     std::function<void()> while_presenting;  // run inside the presenter, once
+    std::vector<MatchState> shown_after;      // the leg before each step the presenter was given
 
     Journal() {
-        session.set_presenter([this](const Outcome& outcome) {
-            std::string cues = "present";
-            for (const Cue& cue : outcome.cues) cues += " " + cue_name(cue);
-            lines.push_back(cues);
+        session.set_presenter([this](const MatchEvent&, const MatchState& before, const Outcome&) {
+            lines.push_back("present");
+            shown_after.push_back(before);
             if (while_presenting) std::exchange(while_presenting, nullptr)();
         });
         QObject::connect(&session, &MatchSession::acted, [this](const MatchEvent& event) {
@@ -55,16 +54,6 @@ struct Journal {
         return "?";
     }
 
-    static std::string cue_name(const Cue& cue) {
-        switch (cue.kind) {
-            case Cue::Kind::Message: return "message(" + cue.text + ")";
-            case Cue::Kind::BoardOff: return "board-off";
-            case Cue::Kind::BoardForGame: return "board";
-            case Cue::Kind::Timers: return "timers";
-            case Cue::Kind::Print: return "print";
-        }
-        return "?";
-    }
 
     // What the next calls add to the journal.
     std::vector<std::string> after(const std::function<void()>& act) {
@@ -101,7 +90,8 @@ TEST(MatchSession, BeforeAMatchNothingIsTakenAndTheStateHasNoGame) {
     const Lines change = j.after([&] { EXPECT_TRUE(j.session.change_player()); });
     ASSERT_EQ(change.size(), 2u);
     EXPECT_EQ(change.front(), "played");
-    EXPECT_NE(change[1].find("timers"), std::string::npos) << change[1];
+    EXPECT_EQ(change[1], "present");
+    EXPECT_EQ(j.shown_after.back(), MatchState{});
     EXPECT_FALSE(j.session.has_match());
     EXPECT_EQ(j.session.state(), MatchState{});
 }
@@ -109,7 +99,7 @@ TEST(MatchSession, BeforeAMatchNothingIsTakenAndTheStateHasNoGame) {
 TEST(MatchSession, ANewMatchIsToldThenShown) {
     Journal j;
     EXPECT_EQ(j.after([&] { j.session.new_match(settings_of(GameType::Game301)); }),
-              (Lines{"match started", "leg begun 1.1 by 1", "present print board"}));
+              (Lines{"match started", "leg begun 1.1 by 1", "present"}));
     EXPECT_TRUE(j.session.state().game_on);
     EXPECT_EQ(j.session.state().score[1], 301);
 }
@@ -128,26 +118,29 @@ void leave_anna_on_one(MatchSession& session) {
     ASSERT_EQ(session.state().score[1], 1);
 }
 
-// A dart is told with its facts in order before it is shown; the cues in the engine's order (the
-// bust's message first, then its two redraws).
+// A dart is told with its facts in order before it is shown, and the window is given the leg as
+// it stood before it.
 TEST(MatchSession, TheSignalsOfADartAndABustComeInTheFactsOrder) {
     Journal j;
     j.session.new_match(settings_of(GameType::Game301, 2));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"played", "dart 1 T20", "present print"}));
+              (Lines{"played", "dart 1 T20", "present"}));
     j.session.throw_dart(Dart::treble(20));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"played", "dart 1 T20", "turn ended 1", "present print timers print"}));
+              (Lines{"played", "dart 1 T20", "turn ended 1", "present"}));
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.change_player()); }),
-              (Lines{"played", "turn ended 2", "present timers print"}));
+              (Lines{"played", "turn ended 2", "present"}));
 
     Journal k;
     k.session.new_match(settings_of(GameType::Game301, 2));
     leave_anna_on_one(k.session);
     EXPECT_EQ(k.after([&] { EXPECT_TRUE(k.session.throw_dart(Dart::single(5))); }),
-              (Lines{"played", "dart 1 5", "bust 1", "turn ended 1", "present message(BUST!!!!) timers print print"}));
+              (Lines{"played", "dart 1 5", "bust 1", "turn ended 1", "present"}));
     EXPECT_EQ(k.session.state().score[1], 1);
     EXPECT_EQ(k.session.state().cur_team, 2);
+    ASSERT_FALSE(k.shown_after.empty());
+    EXPECT_EQ(k.shown_after.back().score[1], 1);
+    EXPECT_EQ(k.shown_after.back().cur_team, 1) << "the bust is shown from Anna's turn";
 }
 
 // A leg's win is told, then the next leg's beginning, with its starter.
@@ -158,7 +151,7 @@ TEST(MatchSession, ALegWonAndTheNextLegBegunAreToldInOrder) {
     const Lines leg = j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::single(1))); });
     ASSERT_EQ(leg.size(), 5u);
     EXPECT_EQ(Lines(leg.begin(), leg.end() - 1), (Lines{"played", "dart 1 1", "leg won 1 1.1", "leg begun 1.2 by 2"}));
-    EXPECT_EQ(leg.back().rfind("present message(Anna wins the leg, 1\u20130)", 0), 0u) << leg.back();
+    EXPECT_EQ(leg.back().rfind("present", 0), 0u) << leg.back();
     EXPECT_EQ(j.session.state().cur_team, 2);
     EXPECT_EQ(j.session.state().score[1], 301);
     EXPECT_EQ(j.session.play()->legs_won(1), 1);
@@ -171,7 +164,7 @@ TEST(MatchSession, AMatchIsWonOnce) {
     leave_anna_on_one(j.session);
     const Lines win = j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::single(1))); });
     ASSERT_GE(win.size(), 3u);
-    EXPECT_EQ(win.back().rfind("present message(Anna Wins!!)", 0), 0u) << win.back();
+    EXPECT_EQ(win.back().rfind("present", 0), 0u) << win.back();
     EXPECT_EQ(std::count(win.begin(), win.end(), "match won 1"), 1);
     EXPECT_EQ(std::count(win.begin(), win.end(), "leg begun 1.2 by 2"), 0);
     EXPECT_TRUE(j.session.play()->won());
@@ -191,9 +184,9 @@ TEST(MatchSession, ActionsWhileAStepIsShownAreTakenAfterIt) {
                  j.session.redo()};
     };
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.throw_dart(Dart::treble(20))); }),
-              (Lines{"played", "dart 1 T20", "present print", "played", "dart 1 19", "present print", "played",
-                     "turn ended 1", "present timers print", "undone", "present print", "played", "turn ended 1",
-                     "present timers print"}));
+              (Lines{"played", "dart 1 T20", "present", "played", "dart 1 19", "present", "played",
+                     "turn ended 1", "present", "undone", "present", "played", "turn ended 1",
+                     "present"}));
     EXPECT_EQ(taken, (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(j.session.state().marks[1][19], 1);
     EXPECT_EQ(j.session.state().cur_team, 2);
@@ -204,12 +197,12 @@ TEST(MatchSession, UndoReprintsThenSaysUndoneAndRedoPlaysTheStepAgain) {
     Journal j;
     j.session.new_match(settings_of(GameType::Game501));
     j.session.throw_dart(Dart::treble(20));
-    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present print"}));
+    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present"}));
     EXPECT_EQ(j.session.state().score[1], 501);
     EXPECT_FALSE(j.session.play()->can_undo());
     EXPECT_EQ(j.after([&] { EXPECT_FALSE(j.session.undo()); }), Lines{});
     EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.redo()); }),
-              (Lines{"played", "dart 1 T20", "present print"}));
+              (Lines{"played", "dart 1 T20", "present"}));
     EXPECT_EQ(j.session.state().score[1], 441);
     EXPECT_FALSE(j.session.redo());
 }
@@ -221,7 +214,7 @@ TEST(MatchSession, UndoReachesBackOverALegsEnd) {
     leave_anna_on_one(j.session);
     j.session.throw_dart(Dart::single(1));
     ASSERT_EQ(j.session.play()->leg_number(), 2);
-    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present print"}));
+    EXPECT_EQ(j.after([&] { EXPECT_TRUE(j.session.undo()); }), (Lines{"undone", "present"}));
     EXPECT_EQ(j.session.play()->leg_number(), 1);
     EXPECT_EQ(j.session.play()->legs_won(1), 0);
     EXPECT_EQ(j.session.state().score[1], 1);
@@ -235,7 +228,7 @@ TEST(MatchSession, AResumedMatchIsShownAsItStands) {
     saved.throw_dart(Dart::treble(20));
     Journal j;
     EXPECT_EQ(j.after([&] { j.session.resume(saved); }),
-              (Lines{"resumed", "present board print"}));
+              (Lines{"resumed", "present"}));
     EXPECT_EQ(j.session.state().score[1], 441);
     EXPECT_TRUE(j.session.play()->can_undo());
 }

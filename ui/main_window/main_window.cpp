@@ -229,9 +229,9 @@ void MainWindow::wait_for_saved_game() { keeper_.flush(); }
 
 // The File menu and the setup panels both offer the saved game while there is one.
 void MainWindow::show_resume_offer() {
-    const std::optional<quendel::MatchState>& offered = keeper_.offered_game();
+    const std::optional<ResumeOffer>& offered = keeper_.offered_game();
     menus_.resume->setEnabled(offered.has_value());
-    setup_.offer_resume(offered ? resume_line_text(*offered) : QString());
+    setup_.offer_resume(offered ? resume_line_text(offered->leg, offered->settings) : QString());
 }
 
 quendel::SetupChoice MainWindow::setup_choice() const { return {setup_.chosen_game_type(), setup_.chosen_team_count()}; }
@@ -270,7 +270,7 @@ void MainWindow::redo_click() {
 // An unnamed team is called as it always was: "Team #2 is next".
 void MainWindow::open_player_change() {
     const int team = session_.state().cur_team;
-    const std::string name = session_.state().team_name(team);
+    const std::string name = session_.play() ? session_.play()->settings().name_of(team) : std::string();
     const bool unnamed = name.empty() || name == quendel::default_team_name(team);  // none before a game
     side_windows_.open_player_change(unnamed ? QString("Team #%1").arg(team) : QString::fromStdString(name));
     notifier_.beep();
@@ -294,7 +294,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// ---------------------------------------------------------------- the screen of the rules
+// ---------------------------------------------------------------- showing the steps
 
 void MainWindow::present(const MatchEvent& event, const quendel::MatchState& before,
                          const quendel::Outcome& outcome) {
@@ -314,8 +314,13 @@ void MainWindow::show_cue(const StepCue& cue) {
         case StepCue::Kind::BoardOff: return hide_board();
         case StepCue::Kind::BoardForGame: return show_board_for_game(cue.state.game_type);
         case StepCue::Kind::Timers: return start_player_change_timers();
-        case StepCue::Kind::Print: return print_scoreboard(quendel::render_scoreboard(cue.state));
+        case StepCue::Kind::Print: return print_scoreboard(quendel::render_scoreboard(cue.state, team_names()));
     }
+}
+
+// None before the first match.
+quendel::TeamNames MainWindow::team_names() const {
+    return session_.play() ? session_.play()->settings().names : quendel::TeamNames{};
 }
 
 void MainWindow::after_messages(std::function<void()> then) {
@@ -356,9 +361,7 @@ void MainWindow::start_player_change_timers() {
 
 void MainWindow::print_scoreboard(const quendel::Scoreboard& board) { boxes_.print(board); }
 
-void MainWindow::board_for_game(quendel::GameType game_type) { show_board_for_game(game_type); }
 
-void MainWindow::board_off() { hide_board(); }
 
 void MainWindow::show_board_for_game(quendel::GameType game_type) {
     const bool cricket = game_type == quendel::GameType::Cricket;

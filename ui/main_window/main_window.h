@@ -15,7 +15,7 @@
 #include "match_rules.h"
 #include "match/facts.h"
 #include "saved_game.h"
-#include "screen.h"
+#include "main_window/scoreboard_print.h"
 
 class MatchSession;
 
@@ -33,7 +33,7 @@ class SideWindows;
 // as its presenter, shows each one once it is final (the screen the rules speak to). A message
 // is opened without waiting for it: what the action shows after it waits in line until its
 // OK, while play itself has moved on.
-class MainWindow : public QMainWindow, public quendel::Screen {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // session: the match at the board; saved_game: where it is kept, and offered back.
@@ -73,6 +73,8 @@ public:
     bool enter_dart(const quendel::Dart& dart);
     // The players pass the turn on (button or menu).
     void change_player();
+    // Clears the scoreboard and the status boxes and prints them anew.
+    void print_scoreboard(const quendel::Scoreboard& board);
 
     // Darts typed while `other` (another window of the program) has the keyboard are entered
     // here as if typed into this window.
@@ -84,13 +86,6 @@ public:
     const MainMenus& menus() const { return menus_; }
     QTimer* open_player_change_timer() { return &open_player_change_timer_; }
     QTimer* close_player_change_timer() { return &close_player_change_timer_; }
-
-    // quendel::Screen
-    void show_message(const std::string& text) override;
-    void board_off() override;
-    void board_for_game(quendel::GameType game_type) override;
-    void start_player_change_timers() override;
-    void print_scoreboard(const quendel::Scoreboard& board) override;
 
 signals:
     // The players asked for the "Match Settings" dialog (File menu, Ctrl+M, or the setup panels).
@@ -112,6 +107,11 @@ private:
     // Shows a step's cues in order, each message waiting for its OK before what follows.
     void present(const MatchEvent& event, const quendel::MatchState& before, const quendel::Outcome& outcome);
     void show_cue(const StepCue& cue);
+    // What the cues do.
+    void show_message(const std::string& text);
+    void start_player_change_timers();
+
+    quendel::TeamNames team_names() const;
     void show_what_waits();
     void close_player_change_now();
     quendel::SetupChoice setup_choice() const;

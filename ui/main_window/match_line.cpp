@@ -13,7 +13,7 @@ const QRect kPlace(0, 88, 408, 20);
 QString standing(const quendel::MatchPlay& match, const char* what, int (quendel::MatchPlay::*won)(int) const) {
     QStringList teams;
     for (int team = 1; team <= match.settings().teams; ++team) {
-        teams << QString("%1 %2").arg(QString::fromStdString(match.leg().team_name(team))).arg((match.*won)(team));
+        teams << QString("%1 %2").arg(QString::fromStdString(match.settings().name_of(team))).arg((match.*won)(team));
     }
     return QString("%1: %2").arg(what, teams.join(", "));
 }
@@ -30,7 +30,7 @@ QString match_line_text(const quendel::MatchPlay* match) {
                    : QString("Leg %1").arg(match->leg_number()));
     if (sets) parts << standing(*match, "Sets", &quendel::MatchPlay::sets_won);
     parts << standing(*match, "Legs", &quendel::MatchPlay::legs_won);
-    parts << QString::fromStdString(match->leg().team_name(match->leg_starter())) + " threw first";
+    parts << QString::fromStdString(settings.name_of(match->leg_starter())) + " threw first";
     return parts.join(" \u2014 ");
 }
 

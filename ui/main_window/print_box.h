@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
 
 // Where one text item of a print list lands in its box.
 struct PlacedText {

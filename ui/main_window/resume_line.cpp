@@ -15,10 +15,10 @@ QString game_caption(quendel::GameType game) {
 
 }  // namespace
 
-QString resume_line_text(const quendel::MatchState& saved) {
+QString resume_line_text(const quendel::MatchState& leg, const quendel::MatchSettings& settings) {
     return QString("Resume: %1, %2 to throw, round %3 \u2014 File > Resume Game, or Ctrl+R")
-        .arg(game_caption(saved.game_type), QString::fromStdString(saved.team_name(saved.cur_team)))
-        .arg(saved.round_no);
+        .arg(game_caption(leg.game_type), QString::fromStdString(settings.name_of(leg.cur_team)))
+        .arg(leg.round_no);
 }
 
 QLabel* create_resume_line(QWidget* client) {

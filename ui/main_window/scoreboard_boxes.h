@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "main_window/print_box.h"
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
 
 // The four boxes the scoreboard is printed into, and the two separator lines of the Cricket
 // grid that lie inside `display`.

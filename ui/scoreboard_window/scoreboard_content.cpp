@@ -59,7 +59,7 @@ ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& type
     content.game_name = QString::fromStdString(game_name(state.game_type));
     if (state.game_type == GameType::None) return content;
 
-    const QString current = QString::fromStdString(state.team_name(state.cur_team));
+    const QString current = QString::fromStdString(match->settings().name_of(state.cur_team));
     content.round = QString("Round %1").arg(state.round_no);
     content.status = state.game_done ? current + " wins!" : current + " to throw";
     // The darts of the turn in progress; after a win, the winning turn's.
@@ -70,7 +70,7 @@ ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& type
     for (int team = 1; team <= state.team_count && team <= kTeamSlots; ++team) {
         TeamContent line;
         line.team = team;
-        line.name = QString::fromStdString(state.team_name(team));
+        line.name = QString::fromStdString(match->settings().name_of(team));
         line.score = QString::number(state.score[team]);
         const TeamFigures leg = match->leg_figures(team);
         line.rate = rate_text(leg, state.game_type);

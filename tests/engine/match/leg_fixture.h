@@ -78,7 +78,7 @@ private:
         }
         const bool taken = action.kind == Action::Kind::Dart ? leg_offers(*prepared, action.dart) : !prepared->game_done;
         if (!taken) return false;
-        Outcome out = play_action(*prepared, action, false);
+        Outcome out = play_action(*prepared, action);
         *prepared = std::move(out.state);
         facts = std::move(out.facts);
         return true;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "leg_fixture.h"
-#include "scoreboard.h"
 
 namespace quendel::testing {
 namespace {
@@ -180,20 +179,8 @@ TEST_F(MatchTest, CutThroatIsWonClosedWithNoMorePointsThanAnyOther) {
     }
 }
 
-TEST_F(MatchTest, NamesStandOnTheScoreboard) {
-    settings.names = {"Anna", "Ben", "Team 3", "Team 4"};
-    start(k301, 2);
-    EXPECT_EQ(match.settings().names[0], "Anna");
-    EXPECT_EQ(match.settings().names[1], "Ben");
-    std::string display;
-    for (const PrintItem& item : render_scoreboard(s()).display) display += item.text;
-    EXPECT_NE(display.find("Anna"), std::string::npos);
-    EXPECT_NE(display.find("Ben"), std::string::npos);
-    EXPECT_EQ(display.find("Team"), std::string::npos);
-}
-
 TEST_F(MatchTest, TheStarterThrowsFirstAndTheRoundTurnsAtIt) {
-    prepared = start_leg(MatchState{}, leg_start(settings_for(k501, 3), 2), false).state;
+    prepared = start_leg(MatchState{}, leg_start(settings_for(k501, 3), 2)).state;
     EXPECT_EQ(s().cur_team, 2);
     EXPECT_EQ(s().round_no, 1);
     change_player();

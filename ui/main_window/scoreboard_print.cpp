@@ -1,4 +1,6 @@
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
+
+#include <algorithm>
 
 #include "match_settings_text.h"
 
@@ -30,16 +32,23 @@ private:
     PrintList items_;
 };
 
-void print_cricket_block(Printer& p, const MatchState& s, int left, int right) {
-    p.size(kCricketNameSize).tab(2).text(s.team_name(left)).tab(17).text(s.team_name(right)).line_break();
+// "/", "X" and "O" for one, two and three marks; nothing for a team not in the game.
+std::string mark_symbol(const MatchState& s, int team, int number) {
+    static const char* const kSymbols[] = {"", "/", "X", "O"};
+    if (team > s.team_count) return {};
+    return kSymbols[std::clamp<int>(s.marks[team][number], 0, kClosedMarks)];
+}
+
+void print_cricket_block(Printer& p, const MatchState& s, const TeamNames& names, int left, int right) {
+    p.size(kCricketNameSize).tab(2).text(names[left - 1]).tab(17).text(names[right - 1]).line_break();
     for (int n = kLastTarget; n >= kBullTarget; --n) {
-        p.tab(3).text(s.mark_sym[left][n]).tab(11);
+        p.tab(3).text(mark_symbol(s, left, n)).tab(11);
         if (n == kBullTarget) {
             p.text("BULL");
         } else {
             p.number(n);
         }
-        p.tab(20).text(s.mark_sym[right][n]).line_break();
+        p.tab(20).text(mark_symbol(s, right, n)).line_break();
     }
     p.size(kCricketScoreSize).tab(3).number(s.score[left]);
     p.size(kCricketNameSize).tab(11).text("Scores").tab(20);
@@ -47,19 +56,20 @@ void print_cricket_block(Printer& p, const MatchState& s, int left, int right) {
     p.line_break();
 }
 
-void print_countdown(Printer& p, const MatchState& s) {
+void print_countdown(Printer& p, const MatchState& s, const TeamNames& names) {
     p.size(kCountdownSize).text("           " + game_name(s.game_type)).line_break();
     p.line_break();
     p.tab(8).text("SCORE").line_break();
     p.line_break();
     for (int t = 1; t <= s.team_count && t <= kTeamSlots; ++t) {
         // A team that has a name of its own is shown by it.
-        if (s.team_name(t).empty() || s.team_name(t) == default_team_name(t)) {
+        const std::string& name = names[t - 1];
+        if (name.empty() || name == default_team_name(t)) {
             p.text("Team").number(t);
-        } else if (name_length(s.team_name(t)) > kLongestFullSizeName) {
-            p.size(kCricketNameSize).text(s.team_name(t)).size(kCountdownSize);
+        } else if (name_length(name) > kLongestFullSizeName) {
+            p.size(kCricketNameSize).text(name).size(kCountdownSize);
         } else {
-            p.text(s.team_name(t));
+            p.text(name);
         }
         p.tab(10).number(s.score[t]).line_break();
         p.line_break();
@@ -73,15 +83,15 @@ std::string format_number(int value) {
     return (value < 0 ? "-" : " ") + digits + " ";
 }
 
-Scoreboard render_scoreboard(const MatchState& s) {
+Scoreboard render_scoreboard(const MatchState& s, const TeamNames& names) {
     Scoreboard board;
     Printer display;
     if (s.game_type == GameType::Cricket) {
-        print_cricket_block(display, s, 1, 2);
-        print_cricket_block(display, s, 3, 4);
+        print_cricket_block(display, s, names, 1, 2);
+        print_cricket_block(display, s, names, 3, 4);
     } else if (is_countdown_game(s.game_type)) {
         board.hide_lines = true;
-        print_countdown(display, s);
+        print_countdown(display, s, names);
     }
     board.display = display.take();
     board.round_num = Printer().tab(2).text("Round ").number(s.round_no).take();

@@ -1,11 +1,15 @@
 // What one redraw prints: the Cricket grid, the count-down table and the status boxes.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "match/leg_fixture.h"
-#include "scoreboard.h"
+#include "main_window/scoreboard_print.h"
+#include "match/leg_play.h"
+#include "match/match_play.h"
 
 namespace quendel::testing {
 namespace {
@@ -36,14 +40,22 @@ std::string text_of(const PrintList& list) {
     return out;
 }
 
-MatchState started(GameType game, int teams, const std::array<std::string, kMaxTeams>& names = MatchSettings{}.names) {
-    MatchSettings settings = settings_for(game, teams);
-    settings.names = names;
+constexpr GameType kCricket = GameType::Cricket;
+constexpr GameType k301 = GameType::Game301;
+constexpr GameType k501 = GameType::Game501;
+const TeamNames kUnnamed = MatchSettings{}.names;
+
+MatchState started(GameType game, int teams) {
+    MatchSettings settings;
+    settings.game = game;
+    settings.teams = teams;
     return MatchPlay(settings).leg();
 }
 
+Scoreboard printed(const MatchState& s, const TeamNames& names = kUnnamed) { return render_scoreboard(s, names); }
+
 MatchState after(MatchState leg, const std::vector<Action>& actions) {
-    for (const Action& action : actions) leg = play_action(leg, action, false).state;
+    for (const Action& action : actions) leg = play_action(leg, action).state;
     return leg;
 }
 
@@ -62,7 +74,7 @@ TEST(Scoreboard, CricketBlockPrintsMarksLabelsAndScores) {
                                                       Action::throw_of(Dart::doubled(20)), Action::player_change(),
                                                       Action::throw_of(Dart::doubled(19)), Action::throw_of(Dart::bull())});
     ASSERT_EQ(s.score[1], 40);
-    const PrintList display = render_scoreboard(s).display;
+    const PrintList display = printed(s).display;
 
     const auto team_1 = [](int n) { return n == 20 ? "O" : ""; };
     const auto team_2 = [](int n) { return n == 19 ? "X" : n == kBullTarget ? "/" : ""; };
@@ -80,7 +92,7 @@ TEST(Scoreboard, CricketBlockPrintsMarksLabelsAndScores) {
 
 TEST(Scoreboard, CricketGridHasTwentyLinesAndBothBlocksWhateverTheTeamCount) {
     for (int teams : {2, 3, 4}) {
-        const Scoreboard board = render_scoreboard(started(kCricket, teams));
+        const Scoreboard board = printed(started(kCricket, teams));
         EXPECT_FALSE(board.hide_lines);
         const std::vector<PrintList> lines = lines_of(board.display);
         ASSERT_EQ(lines.size(), 20u) << teams << " teams";
@@ -96,7 +108,7 @@ TEST(Scoreboard, CricketGridHasTwentyLinesAndBothBlocksWhateverTheTeamCount) {
 }
 
 TEST(Scoreboard, CountdownTableAtTheStartOf301ForThreeTeams) {
-    const Scoreboard board = render_scoreboard(started(k301, 3));
+    const Scoreboard board = printed(started(k301, 3));
     EXPECT_TRUE(board.hide_lines);
     PrintList expected{size(24), text("           301"), line_break(), line_break(),
                        tab(8),   text("SCORE"),          line_break(), line_break()};
@@ -110,7 +122,7 @@ TEST(Scoreboard, CountdownTableAtTheStartOf301ForThreeTeams) {
 TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
     MatchState s = started(k501, 4);
     s.score[4] = 17;  // as a team on 17 is printed
-    const Scoreboard board = render_scoreboard(s);
+    const Scoreboard board = printed(s);
     EXPECT_TRUE(board.hide_lines);
     EXPECT_EQ(board.display[1], text("           501"));
     EXPECT_EQ(text_of(board.display), "           501SCORETeam 1  501 Team 2  501 Team 3  501 Team 4  17 ");
@@ -118,17 +130,28 @@ TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
 
 // A name that would run out of the box is printed smaller; the score keeps its size and column.
 TEST(Scoreboard, ALongNameIsPrintedSmallerThanTheScores) {
-    const MatchState s = started(k501, 2, {"Anna", "Computer (level 7)", "Team 3", "Team 4"});
-    const std::vector<PrintList> lines = lines_of(render_scoreboard(s).display);
+    const MatchState s = started(k501, 2);
+    const std::vector<PrintList> lines =
+        lines_of(printed(s, {"Anna", "Computer (level 7)", "Team 3", "Team 4"}).display);
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[4], (PrintList{text("Anna"), tab(10), number(501)}));
     EXPECT_EQ(lines[6], (PrintList{size(14), text("Computer (level 7)"), size(24), tab(10), number(501)}));
 }
 
+// Cricket shows the marks of the teams in the game, named as they are named, and nothing in the
+// columns of the teams not playing.
+TEST(Scoreboard, CricketNamesTheTeamsAndMarksOnlyThoseInTheGame) {
+    const MatchState s = after(started(kCricket, 2), {Action::throw_of(Dart::treble(20))});
+    const std::string display = text_of(printed(s, {"Anna", "Ben", "Team 3", "Team 4"}).display);
+    EXPECT_EQ(display.find("Anna"), 0u) << display;
+    EXPECT_NE(display.find("Ben"), std::string::npos);
+    EXPECT_EQ(std::count(display.begin(), display.end(), 'O'), 1) << "team 1's closed 20 only: " << display;
+}
+
 TEST(Scoreboard, StatusBoxes) {
     MatchState s = started(kCricket, 2);
     s.cur_team = 2;
-    const Scoreboard board = render_scoreboard(s);
+    const Scoreboard board = printed(s);
     EXPECT_EQ(board.round_num, (PrintList{tab(2), text("Round "), number(1)}));
     EXPECT_EQ(board.team_no, (PrintList{text("Team # "), number(2)}));
     EXPECT_EQ(board.dart_num, (PrintList{tab(2), text("Dart # "), number(0)}));
@@ -138,7 +161,7 @@ TEST(Scoreboard, StatusBoxes) {
 }
 
 TEST(Scoreboard, NothingInTheDisplayBeforeTheFirstGame) {
-    const Scoreboard board = render_scoreboard(MatchState{});
+    const Scoreboard board = printed(MatchState{}, {});
     EXPECT_TRUE(board.display.empty());
     EXPECT_FALSE(board.hide_lines);
     EXPECT_EQ(text_of(board.team_no), "Team #  0 ");

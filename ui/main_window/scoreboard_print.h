@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "match_rules.h"
 #include "match_state.h"
 
 namespace quendel {
@@ -36,6 +38,10 @@ struct Scoreboard {
 // A number prints as its sign (a blank or '-'), its digits and one trailing blank: 7 is " 7 ".
 std::string format_number(int value);
 
-Scoreboard render_scoreboard(const MatchState& state);
+// The teams' names as the scoreboard prints them, team 1 first.
+using TeamNames = std::array<std::string, kMaxTeams>;
+
+// What a redraw prints for the leg as it stands, with the teams' names.
+Scoreboard render_scoreboard(const MatchState& state, const TeamNames& names);
 
 }  // namespace quendel

@@ -1,6 +1,6 @@
-// The order of the window's calls as the players see them: what each action of the match shows,
-// message by message and redraw by redraw, and the words of every message. The match's outcomes
-// are played onto a screen that records each call with the state its cue was noted at.
+// The order of the main window's calls as the players see them: what each step of the match
+// shows, message by message and redraw by redraw, and the words of every message. The match's
+// steps are worked into cues and recorded, each print with the scoreboard it prints.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "main_window/scoreboard_print.h"
+#include "main_window/step_cues.h"
 #include "match/leg_play.h"
 #include "match/match_play.h"
-#include "match/presentation.h"
-#include "screen.h"
 
 namespace quendel::testing {
 namespace {
@@ -30,24 +30,27 @@ struct ScreenCall {
     Kind kind;
     std::string text;  // the message, or the game type of board_for_game
     Scoreboard board;  // what print_scoreboard received
-    MatchState state;  // the leg as it stood when the call was made
+    MatchState state;  // a print's leg, or the leg whose board is offered
 };
 
-class RecordingScreen : public Screen {
+class RecordingScreen {
 public:
-    // Presents the outcome here; each call made for it sees the state its cue was noted at.
-    void show(const Outcome& outcome) {
-        const std::size_t first = calls_.size();
-        present(outcome, *this);
-        ASSERT_EQ(calls_.size() - first, outcome.cues.size()) << "one call a cue";
-        for (std::size_t i = 0; i < outcome.cues.size(); ++i) calls_[first + i].state = outcome.cues[i].state;
+    // Records the cues the main window works out for the step.
+    void show(MatchEvent::Kind kind, const MatchState& before, const Outcome& outcome, const MatchSettings& settings) {
+        for (const StepCue& cue : step_cues(kind, before, outcome, settings)) {
+            switch (cue.kind) {
+                case StepCue::Kind::Message: record(ScreenCall::Kind::Message, cue.text, {}, {}); break;
+                case StepCue::Kind::BoardOff: record(ScreenCall::Kind::BoardOff, {}, {}, {}); break;
+                case StepCue::Kind::BoardForGame:
+                    record(ScreenCall::Kind::BoardForGame, game_name(cue.state.game_type), {}, cue.state);
+                    break;
+                case StepCue::Kind::Timers: record(ScreenCall::Kind::Timers, {}, {}, {}); break;
+                case StepCue::Kind::Print:
+                    record(ScreenCall::Kind::Print, {}, render_scoreboard(cue.state, settings.names), cue.state);
+                    break;
+            }
+        }
     }
-
-    void show_message(const std::string& text) override { record(ScreenCall::Kind::Message, text); }
-    void board_off() override { record(ScreenCall::Kind::BoardOff, {}); }
-    void board_for_game(GameType game_type) override { record(ScreenCall::Kind::BoardForGame, game_name(game_type)); }
-    void start_player_change_timers() override { record(ScreenCall::Kind::Timers, {}); }
-    void print_scoreboard(const Scoreboard& board) override { record(ScreenCall::Kind::Print, {}, board); }
 
     const std::vector<ScreenCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -78,8 +81,8 @@ public:
     }
 
 private:
-    void record(ScreenCall::Kind kind, std::string text, Scoreboard board = {}) {
-        calls_.push_back({kind, std::move(text), std::move(board), {}});
+    void record(ScreenCall::Kind kind, std::string text, Scoreboard board, MatchState state) {
+        calls_.push_back({kind, std::move(text), std::move(board), std::move(state)});
     }
 
     std::vector<ScreenCall> calls_;
@@ -88,8 +91,7 @@ private:
 using Trace = std::vector<std::string>;
 
 // A match shown on a recording screen. A test that needs a position no few darts reach sets it
-// up by hand; from then on its actions are the leg steps on that position, worded as the match
-// words them.
+// up by hand; from then on its actions are the leg steps on that position.
 class ScreenOrderTest : public ::testing::Test {
 protected:
     // A new match of one leg; its opening is shown, then forgotten.
@@ -98,7 +100,7 @@ protected:
         settings.teams = teams;
         match = MatchPlay(settings);
         by_hand.reset();
-        screen.show(match.opening());
+        screen.show(MatchEvent::Kind::Started, {}, match.opening(), settings);
         screen.clear();
     }
     MatchState& position() {
@@ -107,10 +109,22 @@ protected:
     }
     const MatchState& leg() const { return by_hand ? *by_hand : match.leg(); }
 
-    void dart(const Dart& d) { shown(by_hand ? on_position(Action::throw_of(d)) : match.throw_dart(d)); }
-    void change() { shown(by_hand ? on_position(Action::player_change()) : match.change_player()); }
-    void undo() { shown(match.undo()); }
-    void redo() { shown(match.redo()); }
+    void dart(const Dart& d) {
+        const MatchState before = leg();
+        shown(Played, before, by_hand ? on_position(Action::throw_of(d)) : match.throw_dart(d));
+    }
+    void change() {
+        const MatchState before = leg();
+        shown(Played, before, by_hand ? on_position(Action::player_change()) : match.change_player());
+    }
+    void undo() {
+        const MatchState before = leg();
+        shown(MatchEvent::Kind::Undone, before, match.undo());
+    }
+    void redo() {
+        const MatchState before = leg();
+        shown(Played, before, match.redo());
+    }
 
     MatchSettings settings;
     MatchPlay match;
@@ -118,15 +132,16 @@ protected:
     RecordingScreen screen;
 
 private:
+    static constexpr MatchEvent::Kind Played = MatchEvent::Kind::Played;
+
     Outcome on_position(const Action& action) {
-        Outcome out = play_action(*by_hand, action, true);
-        word_messages(out, settings);
+        Outcome out = play_action(*by_hand, action);
         by_hand = out.state;
         return out;
     }
-    void shown(const std::optional<Outcome>& out) {
+    void shown(MatchEvent::Kind kind, const MatchState& before, const std::optional<Outcome>& out) {
         ASSERT_TRUE(out.has_value()) << "the action was taken";
-        screen.show(*out);
+        screen.show(kind, before, *out, settings);
     }
 };
 
@@ -149,7 +164,7 @@ TEST_P(Opening, PrintsThenOffersTheBoardForTheGame) {
     settings.game = GetParam().game;
     settings.teams = GetParam().teams;
     RecordingScreen screen;
-    screen.show(MatchPlay(settings).opening());
+    screen.show(MatchEvent::Kind::Started, {}, MatchPlay(settings).opening(), settings);
     EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 0", "board_for_game " + game_name(settings.game)}));
 }
 
@@ -166,7 +181,7 @@ TEST_F(ScreenOrderTest, ANewLegAfterAWonOneShowsNoWinMessage) {
     ASSERT_EQ(leg().game_done, 1);
     screen.clear();
     MatchSettings next;
-    screen.show(start_leg(leg(), leg_start(next, 1), true));
+    screen.show(MatchEvent::Kind::Started, leg(), start_leg(leg(), leg_start(next, 1)), next);
     EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 0", "board_for_game CRICKET"}));
 }
 
@@ -210,8 +225,8 @@ TEST_F(ScreenOrderTest, ACricketTeamClosedButBehindIsRedrawnWithNoMessage) {
 
 TEST(ScreenOrder, PlayerChangeBeforeAnyLegShowsTeamZero) {
     RecordingScreen screen;
-    const Outcome out = play_action(MatchState{}, Action::player_change(), true);
-    screen.show(out);
+    const Outcome out = play_action(MatchState{}, Action::player_change());
+    screen.show(MatchEvent::Kind::Played, MatchState{}, out, MatchSettings{});
     EXPECT_EQ(screen.trace(), (Trace{"timers", "print team 0 dart 0"}));
     EXPECT_EQ(out.state, MatchState{}) << "nothing advances before a leg";
     EXPECT_TRUE(screen.calls().back().board.display.empty());
@@ -229,8 +244,6 @@ TEST_F(ScreenOrderTest, CricketWinIsAnnouncedAfterTheRedrawThenTheBoardGoes) {
     const auto& calls = screen.calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].state.marks[1][15], kClosedMarks) << "the scoreboard shows the hit before the message";
-    EXPECT_EQ(calls[1].state.game_done, 0);
-    EXPECT_EQ(calls[2].state.game_done, 0) << "board_off comes before game_done is set";
     EXPECT_EQ(leg().game_done, 1);
 }
 
@@ -251,7 +264,6 @@ TEST_F(ScreenOrderTest, CountdownWinIsAnnouncedBeforeTheRedrawThenTheBoardGoes) 
     position().score[1] = 32;
     dart(Dart::doubled(16));
     EXPECT_EQ(screen.trace(), (Trace{"message Player #1 Wins!!", "board_off", "print team 1 dart 1"}));
-    EXPECT_EQ(screen.calls()[1].state.game_done, 0) << "board_off comes before game_done is set";
     EXPECT_EQ(leg().game_done, 1);
 }
 
@@ -296,8 +308,8 @@ TEST_F(ScreenOrderTest, BustPassesTheTurnBeforeTheHitsOwnRedraw) {
         EXPECT_EQ(screen.trace(), (Trace{"message BUST!!!!", "timers", "print team 2 dart 0", "print team 2 dart 0"}))
             << "bust on dart " << darts_before + 1;
         ASSERT_EQ(screen.calls().size(), 4u);
-        EXPECT_EQ(screen.calls()[0].state.score[1], 50 - darts_before - 60) << "message before the restore";
         EXPECT_EQ(screen.calls()[2].state.score[1], 50) << "both redraws show the restored score";
+        EXPECT_EQ(screen.calls()[3].state.score[1], 50);
     }
 }
 
@@ -309,7 +321,7 @@ TEST_F(ScreenOrderTest, DoubleOutBustDrawsTwiceAfterTheMessageLikeAnyBust) {
     dart(Dart::single(20));
     EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 1", "message BUST!!!!", "timers", "print team 2 dart 0",
                                      "print team 2 dart 0"}));
-    EXPECT_EQ(screen.calls()[1].state.score[1], 0) << "the message shows before the score goes back";
+    EXPECT_EQ(screen.calls()[0].state.score[1], 20) << "while the message is up the board shows the dart before";
 }
 
 // --- undo and redo
@@ -360,15 +372,17 @@ TEST(ScreenOrder, AWonLegIsShownThenTheNextLegWithItsStarter) {
     // Team `winner` throws the leg out, five treble 20s and a single 1 past the others' changes.
     const auto win_leg = [&](int winner) {
         std::optional<Outcome> last;
+        MatchState before;
         for (int thrown = 0; thrown < 6;) {
             if (match.leg().cur_team != winner) {
                 match.change_player();
                 continue;
             }
+            before = match.leg();
             last = match.throw_dart(++thrown < 6 ? Dart::treble(20) : Dart::single(1));
         }
         screen.clear();
-        screen.show(*last);
+        screen.show(MatchEvent::Kind::Played, before, *last, settings);
         return screen.calls().front().text;
     };
 
@@ -384,7 +398,8 @@ TEST(ScreenOrder, AWonLegIsShownThenTheNextLegWithItsStarter) {
     EXPECT_EQ(screen.trace().back(), "print team 1 dart 3") << "the won match stays on view";
 
     screen.clear();
-    screen.show(*match.undo());
+    const MatchState won = match.leg();
+    screen.show(MatchEvent::Kind::Undone, won, *match.undo(), settings);
     EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 2", "board_for_game 301"}));
 }
 
