@@ -98,13 +98,8 @@ std::optional<SavedGame> read_saved_game(std::string_view text) {
     std::optional<MatchPlay> rebuilt = replayed_match(settings, *done_actions, *undone_actions);
     if (!rebuilt) return std::nullopt;
 
-    std::vector<int> stated;
-    for (std::string_view word : *figures) {
-        const std::optional<int> figure = to_int(word);
-        if (!figure) return std::nullopt;
-        stated.push_back(*figure);
-    }
-    if (!figures_follow(std::move(stated), rebuilt->leg())) return std::nullopt;
+    const std::optional<std::vector<int>> stated = to_ints(*figures);
+    if (!stated || !figures_follow(*stated, rebuilt->leg())) return std::nullopt;
     return SavedGame{std::move(*rebuilt), SetupChoice{*setup_game, *setup_teams}};
 }
 

@@ -53,6 +53,16 @@ std::optional<GameType> game_from_name(std::string_view name) {
 
 std::optional<int> to_int(std::string_view text) { return to_number<int>(text); }
 
+std::optional<std::vector<int>> to_ints(const std::vector<std::string_view>& words) {
+    std::vector<int> numbers;
+    for (std::string_view word : words) {
+        const std::optional<int> number = to_int(word);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 std::optional<std::uint64_t> to_uint64(std::string_view text) { return to_number<std::uint64_t>(text); }
 
 std::optional<std::vector<std::string_view>> Lines::next(std::string_view key) {

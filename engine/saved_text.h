@@ -25,6 +25,8 @@ std::optional<std::vector<Action>> actions_of(const std::vector<std::string_view
 std::optional<GameType> game_from_name(std::string_view name);
 // A whole word as a number; nullopt for anything else.
 std::optional<int> to_int(std::string_view text);
+// Every word as a number; nullopt if any word is none.
+std::optional<std::vector<int>> to_ints(const std::vector<std::string_view>& words);
 // The same for a number of 0 to 2^64 - 1, written without a sign.
 std::optional<std::uint64_t> to_uint64(std::string_view text);
 

@@ -212,13 +212,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     std::optional<MatchPlay> match = replayed_match(settings, *done_actions, *undone_actions);
     if (!match) return std::nullopt;
 
-    std::vector<int> stated;
-    for (std::string_view word : *figures) {
-        const std::optional<int> figure = to_int(word);
-        if (!figure) return std::nullopt;
-        stated.push_back(*figure);
-    }
-    if (stated != figures_of(*match)) return std::nullopt;
+    if (to_ints(*figures) != figures_of(*match)) return std::nullopt;
     // The actions since the whole text was written.
     if (!replay_journal(lines.rest(), *match)) return std::nullopt;
     return SavedMatch{std::move(*match), *setup, std::move(key)};

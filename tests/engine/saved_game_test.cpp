@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "saved_text_edits.h"
 #include "first_version_text.h"
 #include "match/leg_fixture.h"
 #include "match/match_play_support.h"
@@ -96,33 +97,6 @@ TEST_F(SavedGameTest, FiguresThatNoDartsLeadToAreRefused) {
     EXPECT_FALSE(read_saved_game(first_version_text(match, kSetup, by_hand)).has_value())
         << "figures that no darts lead to are refused";
     EXPECT_TRUE(read_saved_game(first_version_text(match, kSetup)).has_value());
-}
-
-// One line of a good saved game changed by `edit`.
-std::string edited(const std::string& good, const std::function<void(std::vector<std::string>&)>& edit) {
-    std::vector<std::string> lines;
-    std::istringstream in(good);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    edit(lines);
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
-// Replaces word `index` (0 is the line's key) of the line starting with `key`.
-std::function<void(std::vector<std::string>&)> set_word(const std::string& key, int index, const std::string& value) {
-    return [=](std::vector<std::string>& lines) {
-        for (std::string& line : lines) {
-            if (line.rfind(key + " ", 0) != 0 && line != key) continue;
-            std::vector<std::string> words;
-            std::istringstream in(line);
-            for (std::string w; in >> w;) words.push_back(w);
-            while (static_cast<int>(words.size()) <= index) words.push_back("");
-            words[index] = value;
-            line.clear();
-            for (const std::string& w : words) line += (line.empty() ? "" : " ") + w;
-        }
-    };
 }
 
 struct BadCase {
