@@ -298,7 +298,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::present(const MatchEvent& event, const quendel::MatchState& before,
                          const quendel::Outcome& outcome) {
-    const quendel::MatchSettings settings = session_.play() ? session_.play()->settings() : quendel::MatchSettings{};
+    static const quendel::MatchSettings kNoMatch;
+    const quendel::MatchSettings& settings = session_.play() ? session_.play()->settings() : kNoMatch;
     for (StepCue& cue : step_cues(event.kind, before, outcome, settings)) {
         shown_next_.push_back([this, cue = std::move(cue)] { show_cue(cue); });
     }
