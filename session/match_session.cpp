@@ -65,14 +65,14 @@ bool MatchSession::computer_acted_last() const {
 }
 
 bool MatchSession::undo() {
-    if (bull_up_ || !play_ || !play_->can_undo()) return false;
+    if (!can_undo()) return false;
     while (undo_one() && computer_acted_last()) {
     }
     return true;
 }
 
 bool MatchSession::redo() {
-    if (bull_up_ || !play_ || !play_->can_redo()) return false;
+    if (!can_redo()) return false;
     while (true) {
         const quendel::MatchState before = play_->leg();
         if (!take(play_->redo(), before) || !play_->can_redo() || !computer_to_throw()) break;

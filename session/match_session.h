@@ -42,10 +42,11 @@ public:
     // It is the turn of a team the computer throws for.
     bool computer_to_throw() const;
     // The steps undo and redo would take (the Edit menu names them); none before a match.
-    bool can_undo() const { return play_ && play_->can_undo(); }
-    bool can_redo() const { return play_ && play_->can_redo(); }
-    std::optional<quendel::Action> next_undo() const { return play_ ? play_->next_undo() : std::nullopt; }
-    std::optional<quendel::Action> next_redo() const { return play_ ? play_->next_redo() : std::nullopt; }
+    // None while a bull-up settles who throws first in a new match.
+    bool can_undo() const { return !bull_up_ && play_ && play_->can_undo(); }
+    bool can_redo() const { return !bull_up_ && play_ && play_->can_redo(); }
+    std::optional<quendel::Action> next_undo() const { return can_undo() ? play_->next_undo() : std::nullopt; }
+    std::optional<quendel::Action> next_redo() const { return can_redo() ? play_->next_redo() : std::nullopt; }
 
     // --- the players' actions: false when refused, and nothing changed ---
     // The board takes no darts and no change of turn from the players while the computer throws.

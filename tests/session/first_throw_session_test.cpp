@@ -145,8 +145,12 @@ TEST(FirstThrow, ANewMatchOrAResumeEndsABullUpInProgress) {
     EXPECT_EQ(f.session.bull_up(), nullptr);
     EXPECT_EQ(f.session.state().cur_team, 2);
 
+    ASSERT_TRUE(f.session.throw_dart(Dart::treble(20)));
     f.session.new_match(match_of(2, FirstThrow::BullUp));
     ASSERT_NE(f.session.bull_up(), nullptr);
+    EXPECT_FALSE(f.session.can_undo()) << "the last match's steps wait for no undo";
+    EXPECT_FALSE(f.session.next_undo().has_value());
+    EXPECT_EQ(f.session.state().cur_team, 2) << "the last match stays on view until the bull-up is settled";
     f.session.resume(MatchPlay(match_of(2, FirstThrow::Chosen)));
     EXPECT_EQ(f.session.bull_up(), nullptr);
     EXPECT_TRUE(f.session.throw_dart(Dart::treble(20)));
