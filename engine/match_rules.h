@@ -23,6 +23,13 @@ enum class OutRule {
     Master,    // a double or a treble that leaves 0; leaving 1 is a bust
 };
 
+// How the players settle who throws first in a match's first leg.
+enum class FirstThrow {
+    Chosen,  // the team they chose (team 1 unless they chose another)
+    Random,  // drawn when the match starts
+    BullUp,  // each team throws one dart at the bull; the nearest starts
+};
+
 enum class CricketVariant {
     Standard,   // points beyond the third mark go to the thrower
     CutThroat,  // they go to every other team that has the number open; the fewest points wins
@@ -68,6 +75,10 @@ struct MatchSettings {
     // Where the computer's random draws begin in this match (chosen when it starts), so that the
     // match replays and resumes with the same darts.
     std::uint64_t computer_seed = 0;
+    // Who throws first: how the players settle it, and the team (1..teams) that throws first in
+    // the first leg once settled. Later legs go round the teams from there.
+    FirstThrow first_throw = FirstThrow::Chosen;
+    int first_starter = 1;
 
     LegRules leg_rules() const { return {game, in, out, cricket}; }
     // The name of team 1..4; empty for no team.

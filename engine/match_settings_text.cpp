@@ -39,6 +39,17 @@ std::string length_words(const MatchSettings& s) {
     return {};
 }
 
+// The first slot throwing first is the quick game's way and goes unsaid.
+std::string first_throw_words(const MatchSettings& s) {
+    switch (s.first_throw) {
+        case FirstThrow::Random: return "first throw at random";
+        case FirstThrow::BullUp: return "bull-up";
+        case FirstThrow::Chosen: break;
+    }
+    if (s.first_starter < 2 || s.first_starter > std::clamp(s.teams, kMinTeams, kMaxTeams)) return {};
+    return trimmed_name(s.names[s.first_starter - 1]) + " throws first";
+}
+
 std::string lowered_ascii(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
@@ -67,7 +78,7 @@ std::string match_settings_line(const MatchSettings& settings) {
     std::string line;
     for (const std::string& part : {game_words(settings), countdown ? in_words(settings.in) : std::string(),
                                     countdown ? out_words(settings.out) : std::string(), length_words(settings),
-                                    teams}) {
+                                    teams, first_throw_words(settings)}) {
         if (part.empty()) continue;
         if (!line.empty()) line += kSeparator;
         line += part;

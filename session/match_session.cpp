@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "computer/computer_turn.h"
+#include "match/first_throw.h"
 #include "match/leg_play.h"
 
 namespace {
@@ -25,19 +26,24 @@ void MatchSession::set_presenter(Presenter presenter) { presenter_ = std::move(p
 const quendel::MatchState& MatchSession::state() const { return play_ ? play_->leg() : kNoGame; }
 
 bool MatchSession::offers(const quendel::Dart& dart) const {
+    if (bull_up_) return dart.is_valid();
     return play_ && !computer_to_throw() && play_->offers(dart);
 }
 
-bool MatchSession::computer_to_throw() const { return play_ && quendel::computer_to_throw(*play_); }
+bool MatchSession::computer_to_throw() const { return !bull_up_ && play_ && quendel::computer_to_throw(*play_); }
 
 bool MatchSession::throw_dart(const quendel::Dart& dart) {
     if (!offers(dart)) return false;
+    if (bull_up_) {
+        bull_up_dart(dart);
+        return true;
+    }
     const quendel::MatchState before = play_->leg();
     return take(play_->throw_dart(dart), before);
 }
 
 bool MatchSession::throw_computer_dart() {
-    if (!play_) return false;
+    if (!play_ || bull_up_) return false;
     const std::optional<quendel::ComputerThrow> thrown = quendel::computer_throw(*play_);
     if (!thrown) return false;
     const quendel::MatchState before = play_->leg();
@@ -45,7 +51,7 @@ bool MatchSession::throw_computer_dart() {
 }
 
 bool MatchSession::change_player() {
-    if (computer_to_throw()) return false;
+    if (bull_up_ || computer_to_throw()) return false;
     // Before the first match a change of turn is still announced, to no team ("Team #0 is
     // next"), as it always was; there is nothing to keep.
     if (!play_) return take(quendel::play_action(kNoGame, quendel::Action::player_change()), kNoGame);
@@ -59,14 +65,14 @@ bool MatchSession::computer_acted_last() const {
 }
 
 bool MatchSession::undo() {
-    if (!play_ || !play_->can_undo()) return false;
+    if (!can_undo()) return false;
     while (undo_one() && computer_acted_last()) {
     }
     return true;
 }
 
 bool MatchSession::redo() {
-    if (!play_ || !play_->can_redo()) return false;
+    if (!can_redo()) return false;
     while (true) {
         const quendel::MatchState before = play_->leg();
         if (!take(play_->redo(), before) || !play_->can_redo() || !computer_to_throw()) break;
@@ -85,12 +91,48 @@ bool MatchSession::undo_one() {
 void MatchSession::new_match(const quendel::MatchSettings& settings) {
     quendel::MatchSettings seeded = settings;
     if (seeded.has_computer() && seeded.computer_seed == 0) seeded.computer_seed = seed_source_();
-    play_.emplace(seeded);
+    bull_up_.reset();
+    switch (seeded.first_throw) {
+        case quendel::FirstThrow::Random: seeded.first_starter = quendel::drawn_starter(seed_source_(), seeded.teams); break;
+        case quendel::FirstThrow::BullUp:
+            bull_up_.emplace(seeded.teams);
+            bull_up_for_ = seeded;
+            bull_up_darts_ = 0;
+            emit bull_up_moved();
+            // A computer first at the bull throws at once.
+            bull_up_dart(std::nullopt);
+            return;
+        case quendel::FirstThrow::Chosen: break;
+    }
+    begin_match(seeded);
+}
+
+void MatchSession::bull_up_dart(std::optional<quendel::Dart> dart) {
+    if (dart) {
+        bull_up_->throw_dart(*dart);
+        ++bull_up_darts_;
+        emit bull_up_moved();
+    }
+    while (!bull_up_->settled() && bull_up_for_.is_computer(bull_up_->thrower())) {
+        const int level = bull_up_for_.computer_levels[std::size_t(bull_up_->thrower() - 1)];
+        bull_up_->throw_dart(quendel::computer_bull_up_dart(level, bull_up_for_.computer_seed, bull_up_darts_++));
+        emit bull_up_moved();
+    }
+    if (!bull_up_->settled()) return;
+    quendel::MatchSettings settled = bull_up_for_;
+    settled.first_starter = bull_up_->winner();
+    bull_up_.reset();
+    begin_match(settled);
+}
+
+void MatchSession::begin_match(const quendel::MatchSettings& settings) {
+    play_.emplace(settings);
     key_.clear();
     tell_and_show(MatchEvent::Kind::Started, play_->opening(), kNoGame);
 }
 
 void MatchSession::resume(quendel::MatchPlay play, std::string key) {
+    bull_up_.reset();
     play_.emplace(std::move(play));
     key_ = std::move(key);
     // Nothing happens on the way: the match is shown as it stands.

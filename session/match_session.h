@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "match/first_throw.h"
 #include "match/match_play.h"
 #include "match_event.h"
 
@@ -41,10 +42,11 @@ public:
     // It is the turn of a team the computer throws for.
     bool computer_to_throw() const;
     // The steps undo and redo would take (the Edit menu names them); none before a match.
-    bool can_undo() const { return play_ && play_->can_undo(); }
-    bool can_redo() const { return play_ && play_->can_redo(); }
-    std::optional<quendel::Action> next_undo() const { return play_ ? play_->next_undo() : std::nullopt; }
-    std::optional<quendel::Action> next_redo() const { return play_ ? play_->next_redo() : std::nullopt; }
+    // None while a bull-up settles who throws first in a new match.
+    bool can_undo() const { return !bull_up_ && play_ && play_->can_undo(); }
+    bool can_redo() const { return !bull_up_ && play_ && play_->can_redo(); }
+    std::optional<quendel::Action> next_undo() const { return can_undo() ? play_->next_undo() : std::nullopt; }
+    std::optional<quendel::Action> next_redo() const { return can_redo() ? play_->next_redo() : std::nullopt; }
 
     // --- the players' actions: false when refused, and nothing changed ---
     // The board takes no darts and no change of turn from the players while the computer throws.
@@ -58,9 +60,17 @@ public:
     bool redo();
     // The computer's next dart, when it is its turn, entered as any dart is.
     bool throw_computer_dart();
-    // A new match under these settings; its first leg begins at once. A match with a computer in
-    // it and no seed gets one from the seed source.
+    // A new match under these settings. A match with a computer in it and no seed gets one from
+    // the seed source. Who throws first is settled as the settings say: the chosen team, or a
+    // team drawn from the seed source, and the first leg begins at once; or by a bull-up, and
+    // the first leg begins once the bull-up is settled.
     void new_match(const quendel::MatchSettings& settings);
+    // The bull-up in progress before a new match, taking the players' darts (a computer throws
+    // its own at once); null when there is none. Undo, redo and a change of turn wait for the
+    // match.
+    const quendel::BullUp* bull_up() const { return bull_up_ ? &*bull_up_ : nullptr; }
+    // The settings of the match the bull-up is for.
+    const quendel::MatchSettings& bull_up_settings() const { return bull_up_for_; }
     // Where new matches take the computer's seed from (by default std::random_device).
     void set_seed_source(std::function<std::uint64_t()> source) { seed_source_ = std::move(source); }
     // Takes over a match read back from the saved game, exactly as it stood; shown as the board
@@ -76,6 +86,8 @@ signals:
     // anything of it is shown: what it did. The one stream the saved game, the records, the
     // caller and the windows follow.
     void acted(const MatchEvent& event);
+    // A bull-up began, took a dart, or was settled (its match's Started follows at once).
+    void bull_up_moved();
 
 private:
     // Told, then shown: false (and nothing said) for a refused action. `before`: the leg as it
@@ -85,8 +97,14 @@ private:
     bool undo_one();
     // Just after an undo: whether the action it took back was the computer's.
     bool computer_acted_last() const;
+    void begin_match(const quendel::MatchSettings& settings);
+    // Takes a dart into the bull-up, then the computer's darts while it is to throw in it.
+    void bull_up_dart(std::optional<quendel::Dart> dart);
 
     std::optional<quendel::MatchPlay> play_;
+    std::optional<quendel::BullUp> bull_up_;
+    quendel::MatchSettings bull_up_for_;
+    std::uint64_t bull_up_darts_ = 0;  // thrown so far, the computer's draws follow it
     std::string key_;
     Presenter presenter_;
     std::function<std::uint64_t()> seed_source_;

@@ -25,6 +25,7 @@ const QString kLegs = QStringLiteral("match/legs_to_win_set");
 const QString kSets = QStringLiteral("match/sets_to_win_match");
 const QString kUsedNames = QStringLiteral("match/used_names");
 const QString kComputerLevels = QStringLiteral("match/computer_level_%1");
+const QString kFirstToThrow = QStringLiteral("match/first_to_throw");
 const QString kComputerPace = QStringLiteral("computer/pace_ms");
 
 // Each choice is stored as a word, so that the file reads plainly and a stray number is no value.
@@ -40,6 +41,17 @@ constexpr Word<OutRule> kOutWords[] = {
     {OutRule::Straight, "straight"}, {OutRule::Double, "double"}, {OutRule::Master, "master"}};
 constexpr Word<CricketVariant> kCricketWords[] = {
     {CricketVariant::Standard, "standard"}, {CricketVariant::CutThroat, "cut-throat"}};
+
+// Who throws first, as one choice: a team by its slot, at random, or a bull-up.
+struct FirstToThrow {
+    quendel::FirstThrow way;
+    int team;
+    bool operator==(const FirstToThrow&) const = default;
+};
+constexpr Word<FirstToThrow> kFirstToThrowWords[] = {
+    {{quendel::FirstThrow::Chosen, 1}, "team-1"},       {{quendel::FirstThrow::Chosen, 2}, "team-2"},
+    {{quendel::FirstThrow::Chosen, 3}, "team-3"},       {{quendel::FirstThrow::Chosen, 4}, "team-4"},
+    {{quendel::FirstThrow::Random, 1}, "random"},       {{quendel::FirstThrow::BullUp, 1}, "bull-up"}};
 
 template <typename T, std::size_t N>
 QString word_of(const Word<T> (&words)[N], T value) {
@@ -105,6 +117,15 @@ public:
         for (int t = 0; t < s.teams; ++t) s.computer_levels[t] = fell_back(kComputerLevels.arg(t + 1), quendel::kPerson);
     }
 
+    // A team chosen to throw first that is not in play leaves the first slot to start.
+    void first_to_throw(MatchSettings& s) {
+        const FirstToThrow fallback{quendel::FirstThrow::Chosen, 1};
+        FirstToThrow first = word(kFirstToThrow, kFirstToThrowWords, fallback);
+        if (first.team > s.teams) first = fell_back(kFirstToThrow, fallback);
+        s.first_throw = first.way;
+        s.first_starter = first.team;
+    }
+
 private:
     // A string value only: a list or anything else stored under the key is no value.
     std::optional<QString> text(const QString& key) const {
@@ -157,6 +178,7 @@ MatchSettings MatchSettingsStore::load(QStringList* fell_back) const {
     s.legs_to_win_set = read.count(kLegs, 1, quendel::kMaxLegsToWinSet, defaults.legs_to_win_set);
     s.sets_to_win_match = read.count(kSets, 1, quendel::kMaxSetsToWinMatch, defaults.sets_to_win_match);
     read.computer_levels(s);
+    read.first_to_throw(s);
     return s;
 }
 
@@ -181,6 +203,8 @@ void MatchSettingsStore::save(const MatchSettings& s) {
     settings->setValue(kCricket, word_of(kCricketWords, s.cricket));
     settings->setValue(kLegs, QString::number(s.legs_to_win_set));
     settings->setValue(kSets, QString::number(s.sets_to_win_match));
+    const int first = s.first_throw == quendel::FirstThrow::Chosen ? s.first_starter : 1;
+    settings->setValue(kFirstToThrow, word_of(kFirstToThrowWords, FirstToThrow{s.first_throw, first}));
     settings->setValue(kUsedNames, used);
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         settings->setValue(kComputerLevels.arg(t + 1), QString::number(s.computer_levels[t]));

@@ -60,4 +60,11 @@ std::optional<ComputerThrow> computer_throw(const MatchPlay& match, double sprea
     return thrown;
 }
 
+Dart computer_bull_up_dart(int level, std::uint64_t seed, std::uint64_t place) {
+    // Far past any place in a match's log, so that no dart of the match meets the same draw.
+    constexpr std::uint64_t kBullUpPlaces = 0xB011'0000'0000'0000ULL;
+    DartThrower thrower(computer_spread_mm(level), mixed(seed, kBullUpPlaces + place));
+    return thrower.throw_at(Dart::double_bull()).dart;
+}
+
 }  // namespace quendel

@@ -23,4 +23,8 @@ std::optional<ComputerThrow> computer_throw(const MatchPlay& match);
 // calibration tries spreads between the levels' to find each level's.
 std::optional<ComputerThrow> computer_throw(const MatchPlay& match, double spread_mm);
 
+// The computer's dart in a bull-up, aimed at the double bull: drawn from the match's seed and the
+// dart's place in the bull-up, so the same seed settles the same bull-up.
+Dart computer_bull_up_dart(int level, std::uint64_t seed, std::uint64_t place);
+
 }  // namespace quendel

@@ -12,6 +12,8 @@ MatchSettings within_limits(MatchSettings settings) {
     settings.teams = std::clamp(settings.teams, kMinTeams, kMaxTeams);
     settings.legs_to_win_set = std::clamp(settings.legs_to_win_set, 1, kMaxLegsToWinSet);
     settings.sets_to_win_match = std::clamp(settings.sets_to_win_match, 1, kMaxSetsToWinMatch);
+    // A starter that is no team in play falls back to the first slot, as every match once began.
+    if (settings.first_starter < 1 || settings.first_starter > settings.teams) settings.first_starter = 1;
     return settings;
 }
 
@@ -33,7 +35,7 @@ Outcome MatchPlay::opening() const {
 
 int MatchPlay::starter_of(int set_number, int leg_number) const {
     const int teams = settings_.teams;
-    const int set_first = (set_number - 1) % teams;
+    const int set_first = (settings_.first_starter - 1 + set_number - 1) % teams;
     return (set_first + leg_number - 1) % teams + 1;
 }
 

@@ -60,8 +60,8 @@ public:
     int leg_starter() const { return pos_.leg.starter; }
     bool won() const { return pos_.winner != 0; }
     int winner() const { return pos_.winner; }
-    // The team that throws first in a leg: leg by leg round the teams, and in a match of sets
-    // each set's first leg one team on from the last set's.
+    // The team that throws first in a leg: the first leg's starter as settled, then leg by leg
+    // round the teams, and in a match of sets each set's first leg one team on from the last set's.
     int starter_of(int set_number, int leg_number) const;
 
     // Every visit so far, leg by leg (the last leg may be unfinished).

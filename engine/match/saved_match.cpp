@@ -19,6 +19,10 @@ constexpr int kVersion = 2;
 const char* const kInRules[] = {"straight-in", "double-in", "master-in"};
 const char* const kOutRules[] = {"straight-out", "double-out", "master-out"};
 const char* const kCricketVariants[] = {"standard", "cut-throat"};
+const char* const kFirstThrows[] = {"chosen", "random", "bull-up"};
+// The settings line's words before who threw first, which a match started by team 1 as chosen
+// leaves out (as every file did before it was kept).
+constexpr std::size_t kRuleWords = 7;
 
 template <std::size_t N>
 std::optional<int> index_of(const char* const (&words)[N], std::string_view word) {
@@ -124,7 +128,11 @@ std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup, 
     out << kMagic << '\n' << "version " << kVersion << '\n';
     out << "settings " << game_name(s.game) << ' ' << s.teams << ' ' << kInRules[static_cast<int>(s.in)] << ' '
         << kOutRules[static_cast<int>(s.out)] << ' ' << kCricketVariants[static_cast<int>(s.cricket)] << ' '
-        << s.legs_to_win_set << ' ' << s.sets_to_win_match << '\n';
+        << s.legs_to_win_set << ' ' << s.sets_to_win_match;
+    if (s.first_starter != 1 || s.first_throw != FirstThrow::Chosen) {
+        out << ' ' << s.first_starter << ' ' << kFirstThrows[static_cast<int>(s.first_throw)];
+    }
+    out << '\n';
     out << "names";
     for (const std::string& name : s.names) out << ' ' << escape_name(name);
     out << '\n';
@@ -179,7 +187,8 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
         return std::nullopt;
     }
 
-    if (settings_line->size() != 7 || names->size() != kMaxTeams) return std::nullopt;
+    const std::size_t words = settings_line->size();
+    if ((words != kRuleWords && words != kRuleWords + 2) || names->size() != kMaxTeams) return std::nullopt;
     MatchSettings settings;
     const std::optional<GameType> game = game_from_name((*settings_line)[0]);
     const std::optional<int> teams = to_int((*settings_line)[1]);
@@ -196,6 +205,13 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     settings.cricket = static_cast<CricketVariant>(*cricket);
     settings.legs_to_win_set = *legs;
     settings.sets_to_win_match = *sets;
+    if (words == kRuleWords + 2) {
+        const std::optional<int> first_starter = to_int((*settings_line)[kRuleWords]);
+        const std::optional<int> first_throw = index_of(kFirstThrows, (*settings_line)[kRuleWords + 1]);
+        if (!first_starter || !first_throw) return std::nullopt;
+        settings.first_starter = *first_starter;
+        settings.first_throw = static_cast<FirstThrow>(*first_throw);
+    }
     for (int team = 0; team < kMaxTeams; ++team) {
         std::optional<std::string> name = unescape_name((*names)[static_cast<std::size_t>(team)]);
         if (!name) return std::nullopt;

@@ -52,6 +52,7 @@ bool settings_in_range(const MatchSettings& s) {
     if (s.teams < kMinTeams || s.teams > kMaxTeams) return false;
     if (s.legs_to_win_set < 1 || s.legs_to_win_set > kMaxLegsToWinSet) return false;
     if (s.sets_to_win_match < 1 || s.sets_to_win_match > kMaxSetsToWinMatch) return false;
+    if (s.first_starter < 1 || s.first_starter > s.teams) return false;
     for (int team = 0; team < kMaxTeams; ++team) {
         if (!is_valid_team_name(s.names[team])) return false;
         for (int other = 0; other < team && team < s.teams; ++other) {

@@ -76,6 +76,17 @@ TEST(MatchSettingsLine, SaysTheGameItsRulesTheLengthAndTheTeams) {
         s.names[2] = "Cy";  // named, but not in play
         cases.push_back({"only the teams in play", s, "Cricket · Anna v Ben"});
     }
+    {
+        MatchSettings s = named(GameType::Game501, {"Anna", "Ben", "Cy"});
+        s.first_starter = 3;
+        cases.push_back({"a chosen first thrower", s, "501 · Anna v Ben v Cy · Cy throws first"});
+        s.teams = 2;
+        cases.push_back({"a first thrower not in play leaves team 1 first", s, "501 · Anna v Ben"});
+        s.first_throw = FirstThrow::Random;
+        cases.push_back({"at random", s, "501 · Anna v Ben · first throw at random"});
+        s.first_throw = FirstThrow::BullUp;
+        cases.push_back({"a bull-up", s, "501 · Anna v Ben · bull-up"});
+    }
     for (const Case& c : cases) EXPECT_EQ(match_settings_line(c.settings), c.line) << c.what;
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,7 @@
 namespace {
 
 using quendel::CricketVariant;
+using quendel::FirstThrow;
 using quendel::GameType;
 using quendel::InRule;
 using quendel::MatchSettings;
@@ -222,7 +224,8 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
                          Key{Qt::Key_T, "two_play_1"},  // the number chosen
                          Key{Qt::Key_1, "team_name_0"}, Key{Qt::Key_2, "team_name_1"}, Key{Qt::Key_3, "team_name_2"},
                          Key{Qt::Key_I, "in_rule"}, Key{Qt::Key_O, "out_rule"},
-                         Key{Qt::Key_L, "legs_to_win_set"}, Key{Qt::Key_S, "sets_to_win_match"}}) {
+                         Key{Qt::Key_L, "legs_to_win_set"}, Key{Qt::Key_S, "sets_to_win_match"},
+                         Key{Qt::Key_F, "first_throw"}}) {
         press(k.key, Qt::AltModifier);
         settle(dialog);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -234,13 +237,13 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
     // Tab from the top walks every control that takes input once, in reading order.
     control<QRadioButton>(dialog, "five_0_1")->setFocus(Qt::TabFocusReason);
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         press(Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(walked, (QStringList{"five_0_1", "two_play_1", "team_name_0", "team_name_1", "team_name_2",
                                    "team_player_0", "team_player_1", "team_player_2", "in_rule", "out_rule",
-                                   "legs_to_win_set", "sets_to_win_match", "ok", "cancel", "five_0_1"}))
+                                   "legs_to_win_set", "sets_to_win_match", "first_throw", "ok", "cancel", "five_0_1"}))
         << "disabled fields are skipped (the pace, with no computer chosen)";
 }
 
@@ -270,6 +273,40 @@ TEST(MatchSettingsDialog, AKeyboardOnlyWalkGivesTheSettingsOnOk) {
     expected.legs_to_win_set = 2;
     ASSERT_TRUE(dialog.chosen());
     EXPECT_EQ(*dialog.chosen(), expected);
+}
+
+// Who throws first: a team in play, at random or a bull-up; a team leaving play leaves the first
+// slot to start.
+TEST(MatchSettingsDialog, WhoThrowsFirstIsATeamInPlayAtRandomOrABullUp) {
+    MatchSettings current = league_match();
+    current.teams = 3;
+    current.first_starter = 3;
+    MatchSettingsDialog dialog(current, {});
+    show_active(dialog);
+    auto* first = control<QComboBox>(dialog, "first_throw");
+    EXPECT_EQ(first->currentText(), "Team 3");
+    EXPECT_EQ(dialog.shown_settings().first_starter, 3);
+
+    control<QRadioButton>(dialog, "two_play_0")->click();  // 2 teams: team 3 is out of play
+    EXPECT_EQ(first->currentText(), "Team 1");
+    const auto* ways = qobject_cast<QStandardItemModel*>(first->model());
+    EXPECT_TRUE(ways->item(1)->isEnabled());
+    EXPECT_FALSE(ways->item(2)->isEnabled());
+    EXPECT_FALSE(ways->item(3)->isEnabled());
+
+    struct Way {
+        const char* text;
+        FirstThrow way;
+        int starter;
+    };
+    for (const Way& w : {Way{"Team 2", FirstThrow::Chosen, 2}, Way{"At random", FirstThrow::Random, 1},
+                         Way{"Bull-up", FirstThrow::BullUp, 1}}) {
+        first->setCurrentIndex(first->findText(w.text));
+        const MatchSettings shown = dialog.shown_settings();
+        EXPECT_EQ(shown.first_throw, w.way) << w.text;
+        EXPECT_EQ(shown.first_starter, w.starter) << w.text;
+    }
+    EXPECT_EQ(MatchSettingsDialog(MatchSettings{}, {}).shown_settings(), MatchSettings{}) << "team 1 by default";
 }
 
 TEST(MatchSettingsDialog, ReturnDoesNothingWhileANameIsRefused) {

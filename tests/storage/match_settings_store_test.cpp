@@ -68,6 +68,28 @@ TEST_F(MatchSettingsStoreTest, WhatIsSavedComesBackInANewStore) {
     }
 }
 
+TEST_F(MatchSettingsStoreTest, WhoThrowsFirstComesBackAsOneWord) {
+    struct Case {
+        quendel::FirstThrow way;
+        int team;
+        const char* line;
+    };
+    for (const Case& c : {Case{quendel::FirstThrow::Chosen, 1, "first_to_throw=team-1"},
+                          Case{quendel::FirstThrow::Chosen, 3, "first_to_throw=team-3"},
+                          Case{quendel::FirstThrow::Random, 1, "first_to_throw=random"},
+                          Case{quendel::FirstThrow::BullUp, 1, "first_to_throw=bull-up"}}) {
+        ++files_;
+        MatchSettings s = league_match();
+        s.first_throw = c.way;
+        s.first_starter = c.team;
+        MatchSettingsStore(file()).save(s);
+        QStringList fell_back;
+        EXPECT_EQ(MatchSettingsStore(file()).load(&fell_back), s) << c.line;
+        EXPECT_TRUE(fell_back.isEmpty());
+        EXPECT_TRUE(read_file().contains(c.line)) << read_file().toStdString();
+    }
+}
+
 TEST_F(MatchSettingsStoreTest, TheComputersAndTheirPaceComeBack) {
     MatchSettings s = league_match();
     s.computer_levels = {0, 3, 9, 0};
@@ -109,7 +131,7 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
     const QByteArray good =
         "[match]\ngame=501\nteams=3\nname_1=Anna\nname_2=Ben\nname_3=Cy\nname_4=Dee\nin_rule=double\n"
         "out_rule=master\ncricket=cut-throat\nlegs_to_win_set=3\nsets_to_win_match=2\n"
-        "computer_level_1=0\ncomputer_level_2=4\ncomputer_level_3=0\ncomputer_level_4=9\n";
+        "computer_level_1=0\ncomputer_level_2=4\ncomputer_level_3=0\ncomputer_level_4=9\nfirst_to_throw=team-3\n";
     MatchSettings stored;
     stored.game = GameType::Game501;
     stored.teams = 3;
@@ -120,6 +142,7 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
     stored.legs_to_win_set = 3;
     stored.sets_to_win_match = 2;
     stored.computer_levels = {0, 4, 0, 9};
+    stored.first_starter = 3;
 
     struct Case {
         const char* line;  // replaces the stored line of that key
@@ -140,8 +163,14 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
         {"game=darts", "game", [](MatchSettings& s) { s.game = GameType::Cricket; }},
         {"game=3", "game", [](MatchSettings& s) { s.game = GameType::Cricket; }},
         {"game=@Variant(\\0\\0\\0\\x7f\\0\\0)", "game", [](MatchSettings& s) { s.game = GameType::Cricket; }},
-        {"teams=5", "teams", [](MatchSettings& s) { s.teams = 2; }},
-        {"teams=1", "teams", [](MatchSettings& s) { s.teams = 2; }},
+        {"teams=5", "teams,first_to_throw", [](MatchSettings& s) {  // team 3 no longer plays to throw first
+             s.teams = 2;
+             s.first_starter = 1;
+         }},
+        {"teams=1", "teams,first_to_throw", [](MatchSettings& s) {  // team 3 no longer plays to throw first
+             s.teams = 2;
+             s.first_starter = 1;
+         }},
         {"in_rule=triple", "in_rule", [](MatchSettings& s) { s.in = InRule::Straight; }},
         {"out_rule=DOUBLE", "out_rule", [](MatchSettings& s) { s.out = OutRule::Straight; }},
         {"cricket=1", "cricket", [](MatchSettings& s) { s.cricket = CricketVariant::Standard; }},
@@ -161,6 +190,13 @@ TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
         {"computer_level_2=strong", "computer_level_2", [](MatchSettings& s) { s.computer_levels[1] = 0; }},
         {"computer_level_1=3\ncomputer_level_3=2", "computer_level_1,computer_level_2,computer_level_3",
          [](MatchSettings& s) { s.computer_levels = {0, 0, 0, 9}; }},  // nobody left at the board
+        {"first_to_throw=team-4", "first_to_throw", [](MatchSettings& s) { s.first_starter = 1; }},  // not in play
+        {"first_to_throw=coin", "first_to_throw", [](MatchSettings& s) { s.first_starter = 1; }},
+        {"first_to_throw=3", "first_to_throw", [](MatchSettings& s) { s.first_starter = 1; }},
+        {"first_to_throw=random", "", [](MatchSettings& s) {
+             s.first_throw = quendel::FirstThrow::Random;
+             s.first_starter = 1;
+         }},
         {"name_1=Team 2\nname_2=team 2", "name_2,name_1,name_3", [](MatchSettings& s) {  // the default clashes too
              s.names = {"Team 1", "Team 2", "Team 3", "Dee"};
          }},

@@ -15,6 +15,7 @@
 #include "main_window/entry_strip.h"
 #include "main_window/fast_entry.h"
 #include "main_window/layout.h"
+#include "main_window/bull_up_line.h"
 #include "main_window/match_line.h"
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
@@ -136,6 +137,7 @@ void MainWindow::connect_commands() {
         notifier_.inform(this, QString("The game cannot be saved (%1).\nPlay goes on.").arg(error));
     });
     connect(&session_, &MatchSession::acted, this, &MainWindow::after_action);
+    connect(&session_, &MatchSession::bull_up_moved, this, &MainWindow::show_bull_up);
     connect(menus_.player_change, &QAction::triggered, this, &MainWindow::change_player);
     connect(menus_.quit, &QAction::triggered, this, &MainWindow::confirmed_quit);
     connect(menus_.undo, &QAction::triggered, this, &MainWindow::undo_click);
@@ -244,6 +246,17 @@ void MainWindow::after_action() {
     const QString standing = match_line_text(session_.play());
     match_line_->setText(standing);
     match_line_->setVisible(!standing.isEmpty());
+}
+
+// The bull-up before a match is told on the match line, the bull on the board to be clicked;
+// the match's own line and board follow it.
+void MainWindow::show_bull_up() {
+    const quendel::BullUp* bull_up = session_.bull_up();
+    if (!bull_up) return;
+    show_board_for_game(session_.bull_up_settings().game);
+    menus_.show_history(session_.next_undo(), session_.next_redo());
+    match_line_->setText(bull_up_line_text(*bull_up, session_.bull_up_settings()));
+    match_line_->show();
 }
 
 bool MainWindow::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }

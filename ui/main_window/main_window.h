@@ -104,6 +104,7 @@ private:
     void hide_setup();
     void show_resume_offer();
     void after_action();
+    void show_bull_up();
     // Shows a step's cues in order, each message waiting for its OK before what follows.
     void present(const MatchEvent& event, const quendel::MatchState& before, const quendel::Outcome& outcome);
     void show_cue(const StepCue& cue);

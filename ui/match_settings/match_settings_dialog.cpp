@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -61,6 +62,19 @@ QSpinBox* first_to(const char* object_name, const QString& accessible_name, int 
     spin->setPrefix(QStringLiteral("first to "));
     spin->setValue(value);
     return spin;
+}
+
+// The choices of who throws first: a team by its slot, then at random and the bull-up.
+constexpr int kRandomChoice = quendel::kMaxTeams;
+constexpr int kBullUpChoice = quendel::kMaxTeams + 1;
+
+int first_throw_choice(const MatchSettings& s) {
+    switch (s.first_throw) {
+        case quendel::FirstThrow::Random: return kRandomChoice;
+        case quendel::FirstThrow::BullUp: return kBullUpChoice;
+        case quendel::FirstThrow::Chosen: break;
+    }
+    return std::clamp(s.first_starter, 1, quendel::kMaxTeams) - 1;
 }
 
 QLabel* buddy_label(const QString& text, QWidget* buddy, const QString& object_name) {
@@ -264,6 +278,12 @@ void MatchSettingsDialog::build_length(const MatchSettings& current) {
     form->addRow(buddy_label(QStringLiteral("&Legs to win a set:"), legs_, QStringLiteral("legs_to_win_set_label")), legs_);
     form->addRow(buddy_label(QStringLiteral("&Sets to win the match:"), sets_, QStringLiteral("sets_to_win_match_label")),
                  sets_);
+    QStringList ways;
+    for (int t = 1; t <= quendel::kMaxTeams; ++t) ways << QStringLiteral("Team %1").arg(t);
+    ways << QStringLiteral("At random") << QStringLiteral("Bull-up");
+    first_throw_ = choice("first_throw", QStringLiteral("Who throws first"), ways, first_throw_choice(current));
+    form->addRow(buddy_label(QStringLiteral("&First to throw:"), first_throw_, QStringLiteral("first_throw_label")),
+                 first_throw_);
 }
 
 // Top to bottom, left to right: the game, the teams, the names, who throws for each team, the
@@ -274,7 +294,7 @@ void MatchSettingsDialog::set_tab_order() {
     for (QAbstractButton* b : teams_->buttons()) order << b;
     for (QLineEdit* field : names_) order << field;
     for (QComboBox* player : players_) order << player;
-    order << pace_ << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << ok_ << cancel_;
+    order << pace_ << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << first_throw_ << ok_ << cancel_;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -292,6 +312,11 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     s.legs_to_win_set = legs_->value();
     s.sets_to_win_match = sets_->value();
     for (int t = 0; t < quendel::kMaxTeams; ++t) s.computer_levels[t] = players_[t]->currentIndex();
+    const int first = first_throw_->currentIndex();
+    s.first_throw = first == kRandomChoice   ? quendel::FirstThrow::Random
+                    : first == kBullUpChoice ? quendel::FirstThrow::BullUp
+                                             : quendel::FirstThrow::Chosen;
+    s.first_starter = s.first_throw == quendel::FirstThrow::Chosen ? first + 1 : 1;
     return s;
 }
 
@@ -314,6 +339,12 @@ void MatchSettingsDialog::refresh() {
     std::array<std::string, quendel::kMaxTeams> names;
     for (int t = 0; t < quendel::kMaxTeams; ++t) names[t] = names_[t]->text().toStdString();
     const auto problems = quendel::name_problems(names, teams);
+    // A team not in play cannot throw first; the first slot does when its team leaves play.
+    auto* ways = qobject_cast<QStandardItemModel*>(first_throw_->model());
+    for (int t = 0; t < quendel::kMaxTeams; ++t) ways->item(t)->setEnabled(t < teams);
+    if (first_throw_->currentIndex() < quendel::kMaxTeams && first_throw_->currentIndex() >= teams) {
+        first_throw_->setCurrentIndex(0);
+    }
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         names_[t]->setEnabled(t < teams);
         players_[t]->setEnabled(t < teams);

@@ -74,6 +74,7 @@ private:
     QComboBox* cricket_ = nullptr;
     QSpinBox* legs_ = nullptr;
     QSpinBox* sets_ = nullptr;
+    QComboBox* first_throw_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     std::optional<quendel::MatchSettings> chosen_;

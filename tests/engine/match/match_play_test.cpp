@@ -26,14 +26,17 @@ struct RotationCase {
     int legs;
     int sets;
     std::vector<int> starters;  // of every leg, in order, when each leg's starter wins it
+    int first = 1;              // the first leg's starter, as the players settled it
 };
-void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.teams << " teams"; }
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.teams << " teams, " << c.first << " first"; }
 
 class StarterRotation : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(StarterRotation, LegByLegAndSetBySet) {
     const RotationCase& c = GetParam();
-    MatchPlay match(match_of(k301, c.teams, c.legs, c.sets));
+    MatchSettings settings = match_of(k301, c.teams, c.legs, c.sets);
+    settings.first_starter = c.first;
+    MatchPlay match(settings);
     std::vector<int> starters;
     while (!match.won()) {
         ASSERT_LT(starters.size(), 100u);
@@ -60,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{2, 3, 1, {1, 2, 1, 2, 1}},
         RotationCase{3, 2, 2, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1}},
         RotationCase{4, 2, 2, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1}},
-        RotationCase{4, 1, 3, {1, 2, 3, 4, 1, 2, 3, 4, 1}}),
+        RotationCase{4, 1, 3, {1, 2, 3, 4, 1, 2, 3, 4, 1}},
+        // The rotation starts from whoever was settled on to throw first.
+        RotationCase{2, 3, 2, {2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 2},
+        RotationCase{3, 2, 2, {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}, 2},
+        RotationCase{3, 3, 1, {3, 1, 2, 3, 1, 2, 3}, 3},
+        RotationCase{4, 2, 2, {4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}, 4},
+        RotationCase{4, 1, 3, {3, 4, 1, 2, 3, 4, 1, 2, 3}, 3},
+        // A starter beyond the teams in play is no team: the first slot starts.
+        RotationCase{2, 3, 1, {1, 2, 1, 2, 1}, 3}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(MatchPlay, LegSetAndMatchWinsAreFactsAndTheNextLegBeginsInTheSameStep) {

@@ -171,6 +171,38 @@ TEST(SavedMatch, TheComputersLevelsAndSeedAreKept) {
     }
 }
 
+TEST(SavedMatch, WhoThrewFirstIsKeptAndAFileWithoutItHasTeamOneFirst) {
+    MatchSettings settings = league_match();
+    settings.first_throw = FirstThrow::BullUp;
+    settings.first_starter = 2;
+    MatchPlay original(settings);
+    win_leg(original, 2);
+    original.throw_dart(Dart::treble(20));
+    const std::string text = write_saved_match(original, kSetup);
+    EXPECT_NE(text.find("\nsettings 501 2 master-in double-out standard 2 3 2 bull-up\n"), std::string::npos) << text;
+    std::optional<SavedMatch> read = read_saved_match(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(read->match.settings(), settings);
+    EXPECT_EQ(read->match.starter_of(1, 1), 2);
+    EXPECT_EQ(read->match.leg_starter(), 1) << "the second leg goes to the other team";
+    EXPECT_EQ(read->match.leg().cur_team, 1);
+
+    // The rules alone, as every file had them before: team 1 threw first, by choice.
+    const std::string older = write_saved_match(second_set(), kSetup);
+    EXPECT_NE(older.find("\nsettings 501 2 master-in double-out standard 2 3\n"), std::string::npos) << older;
+    read = read_saved_match(older);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->match.settings().first_starter, 1);
+    EXPECT_EQ(read->match.settings().first_throw, FirstThrow::Chosen);
+
+    for (const char* bad_end : {" 3 chosen", " 0 random", " 2 coin", " 2", " bull-up 2", " 2 bull-up x"}) {
+        std::string bad = text;
+        const std::string rules = "standard 2 3 2 bull-up";
+        bad.replace(bad.find(rules), rules.size(), "standard 2 3" + std::string(bad_end));
+        EXPECT_FALSE(read_saved_match(bad).has_value()) << bad_end;
+    }
+}
+
 struct BadCase {
     const char* name;
     std::function<std::string(const std::string& good)> make;
