@@ -115,8 +115,9 @@ TEST_F(LeagueMatch, FourLongNamesFitTheMainWindow) {
     }
     EXPECT_EQ(printed_text(box("team_no")), "Gubomame Papefudings");
     const std::vector<PlacedText>& display = box("display")->placed();
+    const auto baseline = [](const PlacedText& item) { return item.rect.top() + QFontMetricsF(item.font).ascent(); };
     for (size_t name = 2; name + 1 < display.size(); name += 2) {
-        EXPECT_DOUBLE_EQ(display[name + 1].rect.top(), display[name].rect.top()) << display[name].text.toStdString();
+        EXPECT_NEAR(baseline(display[name + 1]), baseline(display[name]), 1e-6) << display[name].text.toStdString();
     }
 
     const auto* line = control<QLabel>("match_line");
@@ -124,6 +125,11 @@ TEST_F(LeagueMatch, FourLongNamesFitTheMainWindow) {
     EXPECT_TRUE(line->text().startsWith("Set 1, leg 1 \u2014 Sets: ")) << main_line();
     EXPECT_TRUE(line->text().endsWith(" threw first")) << main_line();
     EXPECT_EQ(line->toolTip(), match_line_text(program->session().play())) << "the whole line on a hover";
+
+    const auto* turn = control<QLabel>("turn_darts");
+    EXPECT_LE(turn->fontMetrics().horizontalAdvance(turn->text()), turn->contentsRect().width()) << turn->text().toStdString();
+    EXPECT_TRUE(turn->text().startsWith("Maximilian")) << turn->text().toStdString();
+    EXPECT_TRUE(turn->text().endsWith(":  T20  T20  T20   = 180")) << "the darts and the total stay whole";
 }
 
 // A quick game has no match line: the main window looks as it always has.

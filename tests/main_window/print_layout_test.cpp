@@ -159,11 +159,14 @@ bool whole_or_elided(const QString& shown, const std::string& name) {
     return shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)));
 }
 
+qreal baseline(const PlacedText& item) { return item.rect.top() + QFontMetricsF(item.font).ascent(); }
+
 // Items on one line do not run into each other, and all stay in the room.
 void expect_in_room_and_apart(const std::vector<PlacedText>& placed, const QRectF& room) {
     for (size_t i = 0; i < placed.size(); ++i) {
         EXPECT_TRUE(room.contains(placed[i].rect)) << placed[i].text.toStdString() << " right " << placed[i].rect.right();
-        if (i > 0 && placed[i].rect.top() == placed[i - 1].rect.top()) {
+        const QRectF& before = placed[i - (i > 0 ? 1 : 0)].rect;
+        if (i > 0 && placed[i].rect.top() < before.bottom() && before.top() < placed[i].rect.bottom()) {
             EXPECT_LE(placed[i - 1].rect.right(), placed[i].rect.left() + 1e-6) << placed[i].text.toStdString();
         }
     }
@@ -183,7 +186,7 @@ TEST_P(LongNameFit, CountdownKeepsEachScoreOnItsNamesLine) {
         const PlacedText& score = placed[3 + 2 * team];
         EXPECT_TRUE(whole_or_elided(name.text, names[team])) << name.text.toStdString();
         EXPECT_EQ(score.text, " 501 ");
-        EXPECT_DOUBLE_EQ(score.rect.top(), name.rect.top()) << names[team];
+        EXPECT_NEAR(baseline(score), baseline(name), 1e-6) << "on one line: " << names[team];
         EXPECT_DOUBLE_EQ(name.font.pointSizeF(), placed[2].font.pointSizeF()) << "every name alike";
     }
 }

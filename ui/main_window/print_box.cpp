@@ -140,8 +140,10 @@ private:
 
     qreal column_start_of(int column) const { return std::max(column - 1, 0) * in_->column(); }
 
-    void place(std::vector<PlacedText>& placed, PrintFont& in, const ShapedText& shape) {
-        placed.push_back({QRectF(x_, y_, shape.advance, in.metrics().height()), in.font(), shape.text, shape.glyphs});
+    // `drop` lowers a text drawn smaller than the size in force onto the line's baseline.
+    void place(std::vector<PlacedText>& placed, PrintFont& in, const ShapedText& shape, qreal drop = 0) {
+        placed.push_back(
+            {QRectF(x_, y_ + drop, shape.advance, in.metrics().height()), in.font(), shape.text, shape.glyphs});
         x_ += shape.advance;
     }
 
@@ -156,10 +158,11 @@ private:
             font = &at_size(in_->font(), points);
         }
         needed_scale_ = std::min(needed_scale_, points / full);
+        const qreal drop = in_->metrics().ascent() - font->metrics().ascent();
         const ShapedText& shape = font->shaped(item.text);
-        if (shape.advance <= room) return place(placed, *font, shape);
+        if (shape.advance <= room) return place(placed, *font, shape, drop);
         const QString elided = font->metrics().elidedText(shape.text, Qt::ElideRight, std::max<qreal>(room, 0));
-        place(placed, *font, font->shaped(elided.toStdString()));
+        place(placed, *font, font->shaped(elided.toStdString()), drop);
     }
 
     PrintFont* in_;
