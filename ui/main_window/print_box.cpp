@@ -150,9 +150,19 @@ private:
     void place_fitted(std::vector<PlacedText>& placed, const quendel::PrintItem& item) {
         const qreal room = (item.value > 0 ? column_start_of(item.value) : box_width_) - x_;
         const qreal full = in_->font().pointSizeF();
-        // The largest size, in steps, at which it fits; the smallest when none does.
-        qreal points = std::max(kSmallestFittedPoints, std::floor(full * scale_ / kFittedStep) * kFittedStep);
+        // The largest size, in steps, at which it fits; the smallest when none does. Advances grow
+        // almost in proportion with the size, so the first guess is close and few sizes are tried
+        // (each is a font the board keeps).
+        const auto in_steps = [](qreal points) {
+            return std::max(kSmallestFittedPoints, std::floor(points / kFittedStep) * kFittedStep);
+        };
+        qreal points = in_steps(full * scale_);
         PrintFont* font = &at_size(in_->font(), points);
+        const qreal advance = font->shaped(item.text).advance;
+        if (advance > room && room > 0) {
+            points = in_steps(points * room / advance);
+            font = &at_size(in_->font(), points);
+        }
         while (font->shaped(item.text).advance > room && points - kFittedStep >= kSmallestFittedPoints) {
             points -= kFittedStep;
             font = &at_size(in_->font(), points);
