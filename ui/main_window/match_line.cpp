@@ -8,13 +8,12 @@
 #include <optional>
 
 #include "common/units.h"
+#include "main_window/names_giving_way.h"
 
 namespace {
 
 // Below the entry line and the three rows of key help, inside the strip.
 const QRect kPlace(0, 88, 408, 20);
-// A name is never shortened to fewer letters than this before the line itself is elided.
-constexpr int kShortestName = 3;
 
 using TeamName = std::function<QString(int team)>;
 
@@ -49,29 +48,6 @@ QString full_name(const quendel::MatchPlay& match, int team) {
     return QString::fromStdString(match.settings().name_of(team));
 }
 
-// The line with its names elided alike, as little as lets it fit; nothing when even names of the
-// fewest letters leave it too long.
-std::optional<QString> with_names_fitted(const quendel::MatchPlay& match, const QFontMetricsF& metrics, qreal width,
-                                         bool figures_only) {
-    const auto at = [&](qreal name_width) {
-        return line_text(
-            match, [&](int team) { return metrics.elidedText(full_name(match, team), Qt::ElideRight, name_width); },
-            figures_only);
-    };
-    qreal fits = metrics.horizontalAdvance(QString(kShortestName, QChar('m')) + QChar(0x2026));
-    if (metrics.horizontalAdvance(at(fits)) > width) return std::nullopt;
-    qreal too_wide = metrics.horizontalAdvance(match_line_text(&match));
-    while (too_wide - fits > 1) {
-        const qreal middle = (fits + too_wide) / 2;
-        if (metrics.horizontalAdvance(at(middle)) <= width) {
-            fits = middle;
-        } else {
-            too_wide = middle;
-        }
-    }
-    return at(fits);
-}
-
 }  // namespace
 
 QString match_line_text(const quendel::MatchPlay* match) {
@@ -83,10 +59,17 @@ QString match_line_text(const quendel::MatchPlay* match) {
 QString match_line_text(const quendel::MatchPlay* match, const QFontMetricsF& metrics, qreal width) {
     const QString full = match_line_text(match);
     if (metrics.horizontalAdvance(full) <= width) return full;
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
     for (bool figures_only : {false, true}) {
-        if (std::optional<QString> line = with_names_fitted(*match, metrics, width, figures_only)) return *line;
+        const auto with_names = [&](qreal name_width) {
+            return line_text(
+                *match,
+                [&](int team) { return metrics.elidedText(full_name(*match, team), Qt::ElideRight, name_width); },
+                figures_only);
+        };
+        if (std::optional<QString> line = with_names_giving_way(metrics, with_names, fits)) return *line;
     }
-    return metrics.elidedText(full, Qt::ElideRight, width);
+    return end_giving_way(full, fits);
 }
 
 void show_match_line(QLabel* line, const quendel::MatchPlay* match) {
