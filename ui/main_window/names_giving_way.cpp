@@ -2,9 +2,9 @@
 
 namespace {
 
-// A name is never shortened to fewer letters than this.
+// A name is shortened to no less than the width of this many wide letters.
 constexpr int kShortestName = 3;
-// Past this width no name of the program's longest is elided (24 wide capitals at any size we draw).
+// A name is whole at the width of this many of the widest letters: no name has more.
 constexpr int kWidestNameInLetters = 24;
 
 }  // namespace
