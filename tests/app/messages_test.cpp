@@ -127,11 +127,11 @@ TEST_P(MessageIsUp, TheActionIsFinishedBeforeItAndADartTypedMeanwhileIsTakenAfte
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, MessageIsUp,
-    ::testing::Values(MessageCase{"bust", 2, 1, kToBust, "BUST!!!!", "No score", true},
+    ::testing::Values(MessageCase{"bust", 2, 1, kToBust, "BUST!!!! \u2014 Anna", "No score", true},
                       MessageCase{"leg", 2, 1, kToWin, "Anna wins the leg, 1\u20130", "Game shot, and the first leg, Anna",
                                   true},
                       MessageCase{"set", 1, 2, kToWin, "Anna wins the set, 1\u20130", "Game shot", true},
-                      MessageCase{"match", 1, 1, kToWin, "Anna Wins!!", "Game shot, and the match, Anna", false}),
+                      MessageCase{"match", 1, 1, kToWin, "Anna wins the game", "Game shot, and the match, Anna", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The quit question is asked with the game already on the disk: ending the program while it is

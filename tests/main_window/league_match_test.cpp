@@ -59,7 +59,7 @@ TEST_F(LeagueMatch, FirstToTwoLegsDoubleOutIsPlayedToTheEndByTypedDarts) {
     visit({"t20", "t20", "t20"});
     visit({"0", "0", "0"});
     visit({"t20", "t20"});
-    EXPECT_EQ(notifier.messages.back(), "BUST!!!!");
+    EXPECT_EQ(notifier.messages.back(), "BUST!!!! \u2014 Anna");
     EXPECT_EQ(state().score[1], 121);
     EXPECT_EQ(state().cur_team, 2);
     visit({"0", "0", "0"});
@@ -91,6 +91,45 @@ TEST_F(LeagueMatch, ThePlayerChangeWindowNamesTheNextPlayer) {
     visit({"1", "1", "1"});
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs().player_change_dialog() != nullptr; }, 10000));
     EXPECT_EQ(dialogs().player_change_dialog()->findChild<QLabel*>("lblplay_no")->text(), "Ben is next");
+}
+
+// Four names of twenty letters in a match of sets: the scoreboard box, the status box and the
+// match line show them whole or elided, each score on its name's line, nothing cut.
+TEST_F(LeagueMatch, FourLongNamesFitTheMainWindow) {
+    click_about_ok();
+    quendel::MatchSettings settings = anna_v_ben(quendel::GameType::Game501);
+    settings.teams = 4;
+    settings.names = {"Maximilian Wolfgangs", "Gubomame Papefudings", "WWWWWWWWWWWWWWWWWWWW", "Bartholomew Montague"};
+    settings.legs_to_win_set = 3;
+    settings.sets_to_win_match = 2;
+    program->session().new_match(settings);
+    key(Qt::Key_Escape);
+    visit({"t20", "t20", "t20"});
+
+    for (const char* name : {"display", "team_no"}) {
+        const PrintBox* printed = box(name);
+        ASSERT_FALSE(printed->placed().empty()) << name;
+        for (const PlacedText& item : printed->placed()) {
+            EXPECT_TRUE(QRectF(printed->rect()).contains(item.rect)) << name << ": " << item.text.toStdString();
+        }
+    }
+    EXPECT_EQ(printed_text(box("team_no")), "Gubomame Papefudings");
+    const std::vector<PlacedText>& display = box("display")->placed();
+    const auto baseline = [](const PlacedText& item) { return item.rect.top() + QFontMetricsF(item.font).ascent(); };
+    for (size_t name = 2; name + 1 < display.size(); name += 2) {
+        EXPECT_NEAR(baseline(display[name + 1]), baseline(display[name]), 1e-6) << display[name].text.toStdString();
+    }
+
+    const auto* line = control<QLabel>("match_line");
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width()) << main_line();
+    EXPECT_TRUE(line->text().startsWith("Set 1, leg 1 \u2014 Sets: ")) << main_line();
+    EXPECT_TRUE(line->text().endsWith(" threw first")) << main_line();
+    EXPECT_EQ(line->toolTip(), match_line_text(program->session().play())) << "the whole line on a hover";
+
+    const auto* turn = control<QLabel>("turn_darts");
+    EXPECT_LE(turn->fontMetrics().horizontalAdvance(turn->text()), turn->contentsRect().width()) << turn->text().toStdString();
+    EXPECT_TRUE(turn->text().startsWith("Maximilian")) << turn->text().toStdString();
+    EXPECT_TRUE(turn->text().endsWith(":  T20  T20  T20   = 180")) << "the darts and the total stay whole";
 }
 
 // A quick game has no match line: the main window looks as it always has.

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "match_settings_store.h"
+#include "match_settings_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -60,6 +61,33 @@ TEST_F(MatchSettingsLine, StoredSettingsChooseTheOptionsAndStartTheMatchTheyName
     click("continue");
     EXPECT_EQ(window->session().play()->settings().names[0], "Anna");
     EXPECT_EQ(state().out_rule, quendel::OutRule::Double);
+}
+
+// Four long names and the longest rules: the line stays inside its room, the names giving way
+// alike, and says the whole on a hover and to a screen reader.
+TEST_F(MatchSettingsLine, FourLongNamesGiveWayInsideTheLinesRoom) {
+    quendel::MatchSettings league;
+    league.game = quendel::GameType::Game501;
+    league.teams = 4;
+    league.names = {"Maximilian Wolfgangs", "Gubomame Papefudings", "WWWWWWWWWWWWWWWWWWWW", "Bartholomew Montague"};
+    league.in = quendel::InRule::Master;
+    league.out = quendel::OutRule::Double;
+    league.legs_to_win_set = 3;
+    league.sets_to_win_match = 2;
+    MatchSettingsStore().save(league);
+    open_program();
+    const auto* label = control<QLabel>("match_settings_line");
+    const QString whole = QString::fromStdString(quendel::match_settings_line(league));
+    ASSERT_NE(line(), whole) << "too long to stand whole";
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), line());
+    EXPECT_LE(needed.width(), room.width()) << line().toStdString();
+    EXPECT_LE(needed.height(), room.height()) << line().toStdString();
+    EXPECT_TRUE(line().startsWith("501 \u00b7 master in \u00b7 double out \u00b7 first to 2 sets of 3 legs \u00b7 Max"))
+        << line().toStdString();
+    EXPECT_TRUE(line().contains(QChar(0x2026) + QString(" v Gub"))) << "the names give way first: " << line().toStdString();
+    EXPECT_EQ(label->toolTip(), whole);
+    EXPECT_EQ(label->accessibleName(), "Match: " + whole);
 }
 
 TEST_F(MatchSettingsLine, TheDialogOpensFromThePanelsAndTheMenuAndOnlyOkChangesTheMatch) {

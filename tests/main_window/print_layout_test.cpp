@@ -139,6 +139,105 @@ TEST(PrintLayout, StatusLinesFitTheirBoxes) {
     }
 }
 
+// Long names: four of the twenty letters a league sheet takes, in ordinary and in the widest
+// letters, four of the most a name may have, and one of eight wide letters among short ones.
+struct LongNames {
+    const char* label;
+    quendel::TeamNames names;
+};
+
+const LongNames kLongNames[] = {
+    {"twenty", {"Maximilian Wolfgangs", "Gubomame Papefudings", "Anna-Lena Whitworths", "Bartholomew Montague"}},
+    {"wide", {"WWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMM", "mmmmmmmmmmmmmmmmmmmm", "WMWMWMWMWMWMWMWMWMWM"}},
+    {"most", {"Maximilian Wolfgang-Ross", "Bartholomew Montague-Mm", "Gubomame Papefud Vesmir", "WWWWWWWWWWWWWWWWWWWWWWWW"}},
+    {"one_wide", {"Gubomame", "Ben", "Cy", "Dee"}},
+};
+
+// A name is shown whole, or its beginning and an ellipsis.
+bool whole_or_elided(const QString& shown, const std::string& name) {
+    const QString full = QString::fromStdString(name);
+    return shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)));
+}
+
+qreal baseline(const PlacedText& item) { return item.rect.top() + QFontMetricsF(item.font).ascent(); }
+
+// Items on one line do not run into each other, and all stay in the room.
+void expect_in_room_and_apart(const std::vector<PlacedText>& placed, const QRectF& room) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(room.contains(placed[i].rect)) << placed[i].text.toStdString() << " right " << placed[i].rect.right();
+        const QRectF& before = placed[i - (i > 0 ? 1 : 0)].rect;
+        if (i > 0 && placed[i].rect.top() < before.bottom() && before.top() < placed[i].rect.bottom()) {
+            EXPECT_LE(placed[i - 1].rect.right(), placed[i].rect.left() + 1e-6) << placed[i].text.toStdString();
+        }
+    }
+}
+
+class LongNameFit : public ::testing::TestWithParam<LongNames> {};
+
+TEST_P(LongNameFit, CountdownKeepsEachScoreOnItsNamesLine) {
+    const auto& names = GetParam().names;
+    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Game501, 501), names);
+    const auto placed = layout_print_list(board.display, kDisplayFace, kDisplayBox.width());
+    expect_in_room_and_apart(placed, kDisplayBox);
+    // The game, "SCORE", then each team's name and score.
+    ASSERT_EQ(placed.size(), 2u + 2 * 4);
+    for (int team = 0; team < 4; ++team) {
+        const PlacedText& name = placed[2 + 2 * team];
+        const PlacedText& score = placed[3 + 2 * team];
+        EXPECT_TRUE(whole_or_elided(name.text, names[team])) << name.text.toStdString();
+        EXPECT_EQ(score.text, " 501 ");
+        EXPECT_NEAR(baseline(score), baseline(name), 1e-6) << "on one line: " << names[team];
+        EXPECT_DOUBLE_EQ(name.font.pointSizeF(), placed[2].font.pointSizeF()) << "every name alike";
+    }
+}
+
+TEST_P(LongNameFit, CricketNamesStayInTheirColumns) {
+    const auto& names = GetParam().names;
+    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Cricket, 999), names);
+    const auto placed = layout_print_list(board.display, kDisplayFace, kDisplayBox.width());
+    expect_in_room_and_apart(placed, kDisplayBox);
+    const qreal right_column = 16 * column_width(at_size(14));
+    int shown = 0;
+    for (const PlacedText& item : placed) {
+        for (int team = 0; team < 4; ++team) {
+            if (!whole_or_elided(item.text, names[team]) || item.text.size() < 2) continue;
+            ++shown;
+            // The left block's names end before the right block's begin.
+            if (team % 2 == 0) {
+                EXPECT_LE(item.rect.right(), right_column) << names[team];
+            }
+            EXPECT_DOUBLE_EQ(item.font.pointSizeF(), placed[0].font.pointSizeF()) << "every name alike";
+        }
+    }
+    EXPECT_EQ(shown, 4);
+}
+
+TEST_P(LongNameFit, StatusBoxShowsTheThrowersName) {
+    const QFont status_face = ui_font(Face::TimesNewRoman, 13.5);
+    const QRectF room(0, 0, twips_to_px(layout::kTeamNo.width), twips_to_px(layout::kTeamNo.height));
+    for (int team = 1; team <= 4; ++team) {
+        quendel::MatchState state = full_state(quendel::GameType::Game301, 301);
+        state.cur_team = static_cast<int16_t>(team);
+        const auto placed =
+            layout_print_list(quendel::render_scoreboard(state, GetParam().names).team_no, status_face, room.width());
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_TRUE(room.contains(placed[0].rect)) << placed[0].text.toStdString();
+        EXPECT_TRUE(whole_or_elided(placed[0].text, GetParam().names[team - 1])) << placed[0].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongNameFit, ::testing::ValuesIn(kLongNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PrintLayout, ANameThatFitsIsShownWholeAtFullSize) {
+    const quendel::TeamNames names = {"Anna", "Ben", "Cy", "Dee"};
+    const auto board = quendel::render_scoreboard(full_state(quendel::GameType::Game301, 301), names);
+    const auto placed = layout_print_list(board.display, kDisplayFace, kDisplayBox.width());
+    ASSERT_EQ(placed.size(), 10u);
+    EXPECT_EQ(placed[2].text, "Anna");
+    EXPECT_DOUBLE_EQ(placed[2].font.pointSizeF(), 24);
+}
+
 TEST(PrintBoxWidget, PaintsWhatWasPrintedLast) {
     PrintBox box("display", kDisplayFace, Qt::white, nullptr);
     box.resize(225, 100);

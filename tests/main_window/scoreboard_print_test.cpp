@@ -128,14 +128,16 @@ TEST(Scoreboard, CountdownHeadingNamesTheGameAndListsOnlyPlayingTeams) {
     EXPECT_EQ(text_of(board.display), "           501SCORETeam 1  501 Team 2  501 Team 3  501 Team 4  17 ");
 }
 
-// A name that would run out of the box is printed smaller; the score keeps its size and column.
-TEST(Scoreboard, ALongNameIsPrintedSmallerThanTheScores) {
+// A name keeps to the room before its score (the box shrinks or elides it); the score keeps its
+// size and column.
+TEST(Scoreboard, ANameKeepsToTheRoomBeforeItsScore) {
     const MatchState s = started(k501, 2);
     const std::vector<PrintList> lines =
         lines_of(printed(s, {"Anna", "Computer (level 7)", "Team 3", "Team 4"}).display);
     ASSERT_GE(lines.size(), 7u);
-    EXPECT_EQ(lines[4], (PrintList{text("Anna"), tab(10), number(501)}));
-    EXPECT_EQ(lines[6], (PrintList{size(14), text("Computer (level 7)"), size(24), tab(10), number(501)}));
+    const auto fitted = [](std::string name) { return PrintItem{Kind::FittedText, 10, std::move(name)}; };
+    EXPECT_EQ(lines[4], (PrintList{fitted("Anna"), tab(10), number(501)}));
+    EXPECT_EQ(lines[6], (PrintList{fitted("Computer (level 7)"), tab(10), number(501)}));
 }
 
 // Cricket shows the marks of the teams in the game, named as they are named, and nothing in the
@@ -158,6 +160,42 @@ TEST(Scoreboard, StatusBoxes) {
     EXPECT_EQ(text_of(board.round_num), "Round  1 ");
     EXPECT_EQ(text_of(board.team_no), "Team #  2 ");
     EXPECT_EQ(text_of(board.dart_num), "Dart #  0 ");
+}
+
+// The status box names the team to throw when it has a name of its own.
+TEST(Scoreboard, StatusBoxNamesTheTeamToThrow) {
+    const struct {
+        TeamNames names;
+        int thrower;
+        const char* shown;
+    } cases[] = {
+        {kUnnamed, 2, "Team #  2 "},
+        {{"Anna", "Ben", "Team 3", "Team 4"}, 2, "Ben"},
+        {{"Anna", "Ben", "Team 3", "Team 4"}, 3, "Team #  3 "},
+        {{"Team 1", "Computer (level 5)", "Team 3", "Team 4"}, 2, "Computer (level 5)"},
+    };
+    for (const auto& c : cases) {
+        for (GameType game : {kCricket, k501}) {
+            MatchState s = started(game, 3);
+            s.cur_team = static_cast<int16_t>(c.thrower);
+            EXPECT_EQ(text_of(printed(s, c.names).team_no), c.shown) << c.thrower;
+        }
+    }
+}
+
+// A slot not in play is no team of this match: the names an earlier match gave it do not show.
+TEST(Scoreboard, ASlotNotInPlayShowsItsOwnDefaultText) {
+    const TeamNames earlier = {"Anna", "Ben", "Vepa", "Zed"};
+    const std::string cricket = text_of(printed(started(kCricket, 2), earlier).display);
+    EXPECT_NE(cricket.find("Team 3"), std::string::npos) << cricket;
+    EXPECT_NE(cricket.find("Team 4"), std::string::npos) << cricket;
+    EXPECT_EQ(cricket.find("Vepa"), std::string::npos) << cricket;
+    EXPECT_EQ(cricket.find("Zed"), std::string::npos) << cricket;
+    const std::string three = text_of(printed(started(kCricket, 3), earlier).display);
+    EXPECT_NE(three.find("Vepa"), std::string::npos) << three;
+    EXPECT_EQ(three.find("Zed"), std::string::npos) << three;
+    // Without names the print is the one it always was.
+    EXPECT_EQ(printed(started(kCricket, 2), kUnnamed), printed(started(kCricket, 2), {"Team 1", "Team 2", "", ""}));
 }
 
 TEST(Scoreboard, NothingInTheDisplayBeforeTheFirstGame) {

@@ -24,6 +24,11 @@ constexpr GameType k501 = GameType::Game501;
 
 // The value a status box ends with: the number printed after its label.
 int status_value(const PrintList& box) { return box.empty() ? -1 : box.back().value; }
+// The team in the status box: its number, or the name it shows for a named team.
+std::string status_team(const PrintList& box) {
+    return !box.empty() && box.back().kind == PrintItem::Kind::FittedText ? box.back().text
+                                                                          : std::to_string(status_value(box));
+}
 
 struct ScreenCall {
     enum class Kind { Message, BoardOff, BoardForGame, Timers, Print };
@@ -66,7 +71,7 @@ public:
                 case ScreenCall::Kind::BoardForGame: lines.push_back("board_for_game " + c.text); break;
                 case ScreenCall::Kind::Timers: lines.push_back("timers"); break;
                 case ScreenCall::Kind::Print:
-                    lines.push_back("print team " + std::to_string(status_value(c.board.team_no)) + " dart " +
+                    lines.push_back("print team " + status_team(c.board.team_no) + " dart " +
                                     std::to_string(status_value(c.board.dart_num)));
                     break;
             }
@@ -283,7 +288,7 @@ TEST_F(ScreenOrderTest, ANamedTeamsWinAndACutThroatWinAreAnnounced) {
     start(k301, 2);
     position().score[1] = 20;
     dart(Dart::single(20));
-    EXPECT_EQ(screen.trace(), (Trace{"message Anna Wins!!", "board_off", "print team 1 dart 1"}));
+    EXPECT_EQ(screen.trace(), (Trace{"message Anna wins the game", "board_off", "print team Anna dart 1"}));
 
     settings.names = MatchSettings{}.names;
     settings.cricket = CricketVariant::CutThroat;
@@ -387,20 +392,20 @@ TEST(ScreenOrder, AWonLegIsShownThenTheNextLegWithItsStarter) {
     };
 
     EXPECT_EQ(win_leg(1), "Anna wins the leg, 1\u20130");
-    EXPECT_EQ(screen.trace(), (Trace{"message Anna wins the leg, 1\u20130", "board_off", "print team 1 dart 3",
-                                     "print team 2 dart 0", "board_for_game 301"}))
+    EXPECT_EQ(screen.trace(), (Trace{"message Anna wins the leg, 1\u20130", "board_off", "print team Anna dart 3",
+                                     "print team Ben dart 0", "board_for_game 301"}))
         << "the win, the won leg, then the new leg with its starter";
     EXPECT_EQ(win_leg(2), "Ben wins the leg, 1\u20131");
     EXPECT_EQ(win_leg(1), "Anna wins the set, 1\u20130");
     EXPECT_EQ(win_leg(2), "Ben wins the leg, 0\u20131");
     EXPECT_EQ(win_leg(1), "Anna wins the leg, 1\u20131");
     EXPECT_EQ(win_leg(1), "Anna wins the match, 2\u20130");
-    EXPECT_EQ(screen.trace().back(), "print team 1 dart 3") << "the won match stays on view";
+    EXPECT_EQ(screen.trace().back(), "print team Anna dart 3") << "the won match stays on view";
 
     screen.clear();
     const MatchState won = match.leg();
     screen.show(MatchEvent::Kind::Undone, won, *match.undo(), settings);
-    EXPECT_EQ(screen.trace(), (Trace{"print team 1 dart 2", "board_for_game 301"}));
+    EXPECT_EQ(screen.trace(), (Trace{"print team Anna dart 2", "board_for_game 301"}));
 }
 
 // --- the words
@@ -431,11 +436,15 @@ const std::array<std::string, kMaxTeams> kNamed{"Anna", "Ben", "Team 3", "Team 4
 INSTANTIATE_TEST_SUITE_P(
     Table, Messages,
     ::testing::Values(
-        MessageCase{Fact::of(Fact::Kind::Bust, 1), k501, 3, kNamed, "BUST!!!!"},
+        MessageCase{Fact::of(Fact::Kind::Bust, 1), k501, 3, kDefaults, "BUST!!!!"},
+        MessageCase{Fact::of(Fact::Kind::Bust, 1), k501, 3, kNamed, "BUST!!!! \u2014 Anna"},
+        MessageCase{Fact::of(Fact::Kind::Bust, 2), k301, 1, kNamed, "BUST!!!! \u2014 Ben"},
+        MessageCase{Fact::of(Fact::Kind::Bust, 3), k501, 1, kNamed, "BUST!!!!"},
         MessageCase{Fact::of(Fact::Kind::MatchWon, 2), k501, 1, kDefaults, "Player #2 Wins!!"},
         MessageCase{Fact::of(Fact::Kind::MatchWon, 1), kCricket, 1, kDefaults, "Team #1 Wins!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 1), k301, 1, kNamed, "Anna Wins!!"},
-        MessageCase{Fact::of(Fact::Kind::MatchWon, 2), kCricket, 1, kNamed, "Ben Wins!!"},
+        MessageCase{Fact::of(Fact::Kind::MatchWon, 1), k301, 1, kNamed, "Anna wins the game"},
+        MessageCase{Fact::of(Fact::Kind::MatchWon, 2), kCricket, 1, kNamed, "Ben wins the game"},
+        MessageCase{Fact::of(Fact::Kind::MatchWon, 3), k501, 1, kNamed, "Player #3 Wins!!"},
         MessageCase{Fact::of_leg(Fact::Kind::LegWon, 1, 1, 3, {0, 2, 1}), k501, 3, kNamed,
                     "Anna wins the leg, 2\u20131"},
         MessageCase{Fact::of_leg(Fact::Kind::SetWon, 2, 2, 5, {0, 1, 1}), k501, 3, kNamed, "Ben wins the set, 1\u20131"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -20,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <vector>
@@ -201,6 +203,26 @@ TEST(MatchSettingsDialog, OffersTheNamesUsedBefore) {
         }
         EXPECT_EQ(offered, (QStringList{"Joanna", "Anneliese"}));
     }
+}
+
+// The list of remembered names is open when the player clicks OK: the one click closes the list
+// and accepts, with the name as typed.
+TEST(MatchSettingsDialog, OkWorksOnTheFirstClickWithTheNameListOpen) {
+    MatchSettingsDialog dialog(MatchSettings{}, {"Joanna", "Ben", "Anneliese"});
+    show_active(dialog);
+    QLineEdit* field = name_field(dialog, 0);
+    field->setFocus();
+    field->selectAll();
+    type("Joa");
+    QWidget* popup = field->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 10000));
+    // Through the window, as the platform delivers a click: the open popup sees it first.
+    const QPoint on_ok = ok(dialog)->mapTo(&dialog, ok(dialog)->rect().center());
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, on_ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.result() == QDialog::Accepted; }, 10000));
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_TRUE(dialog.chosen());
+    EXPECT_EQ(dialog.chosen()->names[0], "Joa");
 }
 
 // Every control has a name and is reached by an access key, in order by Tab.

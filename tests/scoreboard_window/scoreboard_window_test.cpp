@@ -477,6 +477,27 @@ TEST_F(ScoreboardWindowTest, ScoresAreATenthOfTheHeightAt1920x1080AndNothingIsCl
     }
 }
 
+TEST_F(ScoreboardWindowTest, FourLongNamesStandWholeAtEverySize) {
+    quendel::MatchSettings settings;
+    settings.game = quendel::GameType::Game501;
+    settings.teams = 4;
+    settings.names = {"Maximilian Wolfgangs", "Gubomame Papefudings", "WWWWWWWWWWWWWWWWWWWW", "Bartholomew Montague"};
+    settings.legs_to_win_set = 3;  // the names share their cells with the standings
+    for (int sets : {1, 2}) {
+        settings.sets_to_win_match = sets;
+        program->session().new_match(settings);
+        if (!scoreboard()) open_scoreboard();
+        for (const QSize size : {QSize(1920, 1080), QSize(800, 450), QSize(480, 270)}) {
+            SCOPED_TRACE(size.width());
+            scoreboard()->resize(size);
+            for (int team = 1; team <= 4; ++team) {
+                EXPECT_EQ(team_text("team_name", team), QString::fromStdString(settings.names[team - 1]));
+            }
+            expect_nothing_clipped();
+        }
+    }
+}
+
 TEST_F(ScoreboardWindowTest, RemembersWhereItStoodWhetherItFilledTheScreenAndWhetherItWasOpen) {
     open_scoreboard();
     scoreboard()->setGeometry(40, 50, 700, 400);

@@ -42,13 +42,12 @@ inline QString target_name(int number, int index) {
     return QString::fromStdString(target_object_name(number, index));
 }
 
-// The text a box prints, its text and number items run together.
+// The text a box prints, its text, number and name items run together.
 inline std::string printed_text(const PrintBox* box) {
+    using Kind = quendel::PrintItem::Kind;
     std::string text;
     for (const quendel::PrintItem& item : box->printed()) {
-        if (item.kind == quendel::PrintItem::Kind::Text || item.kind == quendel::PrintItem::Kind::Number) {
-            text += item.text;
-        }
+        if (item.kind == Kind::Text || item.kind == Kind::Number || item.kind == Kind::FittedText) text += item.text;
     }
     return text;
 }

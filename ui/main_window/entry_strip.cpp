@@ -1,10 +1,13 @@
 #include "main_window/entry_strip.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "common/notifier.h"
 #include "common/units.h"
@@ -26,6 +29,15 @@ QLabel* make_label(QWidget* strip, const char* name, const QString& text, const 
     label->setGeometry(place);
     label->setFont(font);
     return label;
+}
+
+// The turn as it fits its label: a long name gives way, so the darts and the total stay whole.
+QString fitted_turn(const QString& text, const QString& name, const QLabel& label) {
+    const QFontMetricsF metrics(label.font());
+    const qreal width = label.contentsRect().width();
+    if (metrics.horizontalAdvance(text) <= width || !text.startsWith(name)) return text;
+    const QString rest = text.mid(name.size());
+    return metrics.elidedText(name, Qt::ElideRight, std::max<qreal>(width - metrics.horizontalAdvance(rest), 0)) + rest;
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
 
 void EntryStrip::show_turn(const quendel::MatchPlay* match) {
     const quendel::TurnDarts turn = match ? quendel::last_turn(*match) : quendel::TurnDarts{};
-    turn_->setText(match ? QString::fromStdString(quendel::describe_turn(*match, turn)) : QString());
+    const QString text = match ? QString::fromStdString(quendel::describe_turn(*match, turn)) : QString();
+    turn_->setText(match ? fitted_turn(text, QString::fromStdString(match->settings().name_of(turn.team)), *turn_) : text);
     QStringList names;
     for (const quendel::Dart& dart : turn.darts) names << QString::fromStdString(dart.name());
     turn_->setToolTip(names.join(", "));

@@ -17,6 +17,7 @@
 #include "main_window/layout.h"
 #include "main_window/bull_up_line.h"
 #include "main_window/match_line.h"
+#include "main_window/own_name.h"
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
 #include "main_window/step_cues.h"
@@ -243,9 +244,7 @@ quendel::SetupChoice MainWindow::setup_choice() const { return {setup_.chosen_ga
 void MainWindow::after_action() {
     step_told_ = true;
     menus_.show_history(session_.next_undo(), session_.next_redo());
-    const QString standing = match_line_text(session_.play());
-    match_line_->setText(standing);
-    match_line_->setVisible(!standing.isEmpty());
+    show_match_line(match_line_, session_.play());
 }
 
 // The bull-up before a match is told on the match line, the bull on the board to be clicked;
@@ -284,8 +283,8 @@ void MainWindow::redo_click() {
 void MainWindow::open_player_change() {
     const int team = session_.state().cur_team;
     const std::string name = session_.play() ? session_.play()->settings().name_of(team) : std::string();
-    const bool unnamed = name.empty() || name == quendel::default_team_name(team);  // none before a game
-    side_windows_.open_player_change(unnamed ? QString("Team #%1").arg(team) : QString::fromStdString(name));
+    side_windows_.open_player_change(has_own_name(name, team) ? QString::fromStdString(name)
+                                                              : QString("Team #%1").arg(team));
     notifier_.beep();
 }
 

@@ -1,18 +1,48 @@
 #include "main_window/match_settings_box.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "common/units.h"
 #include "main_window/layout.h"
+#include "main_window/names_giving_way.h"
 #include "main_window/setup_look.h"
 #include "match_settings_text.h"
 
+namespace {
+
+// The description as it fits the line's room, wrapped: long names give way alike.
+QString fitted(const quendel::MatchSettings& settings, const QString& whole, const QLabel& line) {
+    const QRectF room = line.contentsRect();
+    const QFontMetricsF metrics(line.font());
+    const auto fits = [&](const QString& text) {
+        const QRectF needed = metrics.boundingRect(room, Qt::TextWordWrap | line.alignment(), text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    if (room.isEmpty() || fits(whole)) return whole;
+    const auto with_names = [&](qreal name_width) {
+        quendel::MatchSettings shortened = settings;
+        for (std::string& name : shortened.names) {
+            name = metrics.elidedText(QString::fromStdString(name), Qt::ElideRight, name_width).toStdString();
+        }
+        return QString::fromStdString(quendel::match_settings_line(shortened));
+    };
+    if (std::optional<QString> text = with_names_giving_way(metrics, with_names, fits)) return *text;
+    // Even names of three letters leave it too long: its end gives way too.
+    return end_giving_way(with_names(shortest_name_width(metrics)), fits);
+}
+
+}  // namespace
+
 void MatchSettingsBox::describe(const quendel::MatchSettings& settings) const {
     const QString text = QString::fromStdString(quendel::match_settings_line(settings));
-    line->setText(text);
+    line->setText(fitted(settings, text, *line));
+    line->setToolTip(line->text() == text ? QString() : text);
     line->setAccessibleName("Match: " + text);
 }
 
@@ -40,6 +70,7 @@ MatchSettingsBox create_match_settings_box(QWidget* client) {
     rows->setSpacing(3);
     rows->addWidget(settings.line, 1);
     rows->addWidget(settings.button, 0, Qt::AlignHCenter);
+    rows->activate();  // the line knows its room before it is first described
     settings.box->hide();
     return settings;
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -84,46 +86,111 @@ PrintFont& print_font(const QFont& font) {
 
 qreal column_width(const QFont& font) { return print_font(font).column(); }
 
-std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face) {
-    using Kind = quendel::PrintItem::Kind;
-    constexpr qreal kSlack = 0.01;  // rounding noise, not a position past the column
+namespace {
 
-    std::vector<PlacedText> placed;
-    placed.reserve(items.size());
-    PrintFont* in = &print_font(face);
-    qreal x = 0;
-    qreal y = 0;
-    for (const quendel::PrintItem& item : items) {
-        switch (item.kind) {
-            case Kind::FontSize:
-                if (item.value > 0) {
-                    QFont font = in->font();
-                    font.setPointSizeF(item.value);
-                    in = &print_font(font);
+constexpr qreal kSmallestFittedPoints = 10;  // a name is elided rather than drawn smaller than this
+constexpr qreal kFittedStep = 0.5;            // fitted sizes go down in half points
+
+// Lays a print list out with every fitted text drawn at `scale` of the size in force (as far as
+// the smallest), and tells the smallest scale at which each fitted text would fit its room.
+class PrintRun {
+public:
+    PrintRun(const QFont& face, qreal box_width, qreal scale) : in_(&print_font(face)), box_width_(box_width), scale_(scale) {}
+
+    std::vector<PlacedText> run(const quendel::PrintList& items) {
+        using Kind = quendel::PrintItem::Kind;
+        constexpr qreal kSlack = 0.01;  // rounding noise, not a position past the column
+        std::vector<PlacedText> placed;
+        placed.reserve(items.size());
+        for (const quendel::PrintItem& item : items) {
+            switch (item.kind) {
+                case Kind::FontSize:
+                    if (item.value > 0) in_ = &at_size(in_->font(), item.value);
+                    break;
+                case Kind::Tab: {
+                    const qreal column_start = column_start_of(item.value);
+                    if (x_ > column_start + kSlack) y_ += in_->metrics().lineSpacing();
+                    x_ = column_start;
+                    break;
                 }
-                break;
-            case Kind::Tab: {
-                const qreal column_start = std::max(item.value - 1, 0) * in->column();
-                if (x > column_start + kSlack) y += in->metrics().lineSpacing();
-                x = column_start;
-                break;
+                case Kind::Text:
+                case Kind::Number:
+                    if (!item.text.empty()) place(placed, *in_, in_->shaped(item.text));
+                    break;
+                case Kind::FittedText:
+                    if (!item.text.empty()) place_fitted(placed, item);
+                    break;
+                case Kind::LineBreak:
+                    x_ = 0;
+                    y_ += in_->metrics().lineSpacing();
+                    break;
             }
-            case Kind::Text:
-            case Kind::Number: {
-                if (item.text.empty()) break;
-                const ShapedText& shape = in->shaped(item.text);
-                placed.push_back({QRectF(x, y, shape.advance, in->metrics().height()), in->font(), shape.text,
-                                  shape.glyphs});
-                x += shape.advance;
-                break;
-            }
-            case Kind::LineBreak:
-                x = 0;
-                y += in->metrics().lineSpacing();
-                break;
         }
+        return placed;
     }
-    return placed;
+
+    qreal needed_scale() const { return needed_scale_; }
+
+private:
+    static PrintFont& at_size(const QFont& face, qreal points) {
+        QFont font = face;
+        font.setPointSizeF(points);
+        return print_font(font);
+    }
+
+    qreal column_start_of(int column) const { return std::max(column - 1, 0) * in_->column(); }
+
+    // `drop` lowers a text drawn smaller than the size in force onto the line's baseline.
+    void place(std::vector<PlacedText>& placed, PrintFont& in, const ShapedText& shape, qreal drop = 0) {
+        placed.push_back(
+            {QRectF(x_, y_ + drop, shape.advance, in.metrics().height()), in.font(), shape.text, shape.glyphs});
+        x_ += shape.advance;
+    }
+
+    void place_fitted(std::vector<PlacedText>& placed, const quendel::PrintItem& item) {
+        const qreal room = (item.value > 0 ? column_start_of(item.value) : box_width_) - x_;
+        const qreal full = in_->font().pointSizeF();
+        // The largest size, in steps, at which it fits; the smallest when none does. Advances grow
+        // almost in proportion with the size, so the first guess is close and few sizes are tried
+        // (each is a font the board keeps).
+        const auto in_steps = [](qreal points) {
+            return std::max(kSmallestFittedPoints, std::floor(points / kFittedStep) * kFittedStep);
+        };
+        qreal points = in_steps(full * scale_);
+        PrintFont* font = &at_size(in_->font(), points);
+        const qreal advance = font->shaped(item.text).advance;
+        if (advance > room && room > 0) {
+            points = in_steps(points * room / advance);
+            font = &at_size(in_->font(), points);
+        }
+        while (font->shaped(item.text).advance > room && points - kFittedStep >= kSmallestFittedPoints) {
+            points -= kFittedStep;
+            font = &at_size(in_->font(), points);
+        }
+        needed_scale_ = std::min(needed_scale_, points / full);
+        const qreal drop = in_->metrics().ascent() - font->metrics().ascent();
+        const ShapedText& shape = font->shaped(item.text);
+        if (shape.advance <= room) return place(placed, *font, shape, drop);
+        const QString elided = font->metrics().elidedText(shape.text, Qt::ElideRight, std::max<qreal>(room, 0));
+        place(placed, *font, font->shaped(elided.toStdString()), drop);
+    }
+
+    PrintFont* in_;
+    qreal box_width_;
+    qreal scale_;
+    qreal x_ = 0;
+    qreal y_ = 0;
+    qreal needed_scale_ = 1;
+};
+
+}  // namespace
+
+std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face, qreal box_width) {
+    // The fitted texts of a box shrink alike: as far as the one that needs it most.
+    PrintRun trial(face, box_width, 1);
+    std::vector<PlacedText> placed = trial.run(items);
+    if (trial.needed_scale() >= 1) return placed;
+    return PrintRun(face, box_width, trial.needed_scale()).run(items);
 }
 
 PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& background, QWidget* parent)
@@ -138,7 +205,7 @@ PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& backgro
 
 void PrintBox::print(const quendel::PrintList& items) {
     if (items == items_ && !placed_.empty()) return;  // the same print again: the box already shows it
-    std::vector<PlacedText> placed = layout_print_list(items, face_);
+    std::vector<PlacedText> placed = layout_print_list(items, face_, width());
     // A dart changes a few items of a board; only where they stood and stand is painted again.
     QRegion changed;
     for (size_t i = 0; i < std::max(placed.size(), placed_.size()); ++i) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
 #include <vector>
 
 #include "main_window/scoreboard_print.h"
@@ -24,9 +25,10 @@ struct PlacedText {
 // (Qt's averageCharWidth() counts every glyph of the font and comes out far wider.)
 qreal column_width(const QFont& font);
 
-// Runs a print list from the top-left corner of a box printed in the face and weight of
-// `face`; FontSize items change only the point size.
-std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face);
+// Runs a print list from the top-left corner of a box `box_width` wide printed in the face and
+// weight of `face`; FontSize items change only the point size.
+std::vector<PlacedText> layout_print_list(const quendel::PrintList& items, const QFont& face,
+                                          qreal box_width = std::numeric_limits<qreal>::infinity());
 
 // A box that takes printed text. It keeps what was printed last and paints it again whenever
 // it is uncovered, so nothing is lost behind another window.

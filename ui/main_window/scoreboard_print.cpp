@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main_window/own_name.h"
 #include "match_settings_text.h"
 
 namespace quendel {
@@ -11,8 +12,10 @@ namespace {
 constexpr int kCricketNameSize = 14;
 constexpr int kCricketScoreSize = 18;
 constexpr int kCountdownSize = 24;
-// A name longer than this is printed in the Cricket names' size, so that it stays in the box.
-constexpr int kLongestFullSizeName = 9;
+// Where the room of a name ends: the column of the score beside it, the right block's names, the box's edge.
+constexpr int kCountdownScoreColumn = 10;
+constexpr int kRightBlockColumn = 17;
+constexpr int kBoxEdge = 0;
 
 // Builds one box's print list with the vocabulary of the print surface.
 class Printer {
@@ -21,6 +24,7 @@ public:
     Printer& tab(int column) { return add({PrintItem::Kind::Tab, column, {}}); }
     Printer& text(std::string s) { return add({PrintItem::Kind::Text, 0, std::move(s)}); }
     Printer& number(int n) { return add({PrintItem::Kind::Number, n, format_number(n)}); }
+    Printer& fitted(std::string s, int room_end) { return add({PrintItem::Kind::FittedText, room_end, std::move(s)}); }
     Printer& line_break() { return add({PrintItem::Kind::LineBreak, 0, {}}); }
     PrintList take() { return std::move(items_); }
 
@@ -39,8 +43,22 @@ std::string mark_symbol(const MatchState& s, int team, int number) {
     return kSymbols[std::clamp<int>(s.marks[team][number], 0, kClosedMarks)];
 }
 
+// A Cricket block's heading name: a name of a team's own keeps to its room.
+void print_cricket_name(Printer& p, const TeamNames& names, int team, int room_end) {
+    const std::string& name = names[team - 1];
+    if (has_own_name(name, team)) {
+        p.fitted(name, room_end);
+    } else {
+        p.text(name);
+    }
+}
+
 void print_cricket_block(Printer& p, const MatchState& s, const TeamNames& names, int left, int right) {
-    p.size(kCricketNameSize).tab(2).text(names[left - 1]).tab(17).text(names[right - 1]).line_break();
+    p.size(kCricketNameSize).tab(2);
+    print_cricket_name(p, names, left, kRightBlockColumn - 1);
+    p.tab(kRightBlockColumn);
+    print_cricket_name(p, names, right, kBoxEdge);
+    p.line_break();
     for (int n = kLastTarget; n >= kBullTarget; --n) {
         p.tab(3).text(mark_symbol(s, left, n)).tab(11);
         if (n == kBullTarget) {
@@ -62,16 +80,14 @@ void print_countdown(Printer& p, const MatchState& s, const TeamNames& names) {
     p.tab(8).text("SCORE").line_break();
     p.line_break();
     for (int t = 1; t <= s.team_count && t <= kTeamSlots; ++t) {
-        // A team that has a name of its own is shown by it.
+        // A team that has a name of its own is shown by it, its score on the same line.
         const std::string& name = names[t - 1];
-        if (name.empty() || name == default_team_name(t)) {
-            p.text("Team").number(t);
-        } else if (name_length(name) > kLongestFullSizeName) {
-            p.size(kCricketNameSize).text(name).size(kCountdownSize);
+        if (has_own_name(name, t)) {
+            p.fitted(name, kCountdownScoreColumn);
         } else {
-            p.text(name);
+            p.text("Team").number(t);
         }
-        p.tab(10).number(s.score[t]).line_break();
+        p.tab(kCountdownScoreColumn).number(s.score[t]).line_break();
         p.line_break();
     }
 }
@@ -83,7 +99,10 @@ std::string format_number(int value) {
     return (value < 0 ? "-" : " ") + digits + " ";
 }
 
-Scoreboard render_scoreboard(const MatchState& s, const TeamNames& names) {
+Scoreboard render_scoreboard(const MatchState& s, const TeamNames& match_names) {
+    // A slot not in play is no team of this match, whatever an earlier match called it.
+    TeamNames names = match_names;
+    for (int t = s.team_count + 1; t <= kMaxTeams; ++t) names[t - 1] = default_team_name(t);
     Scoreboard board;
     Printer display;
     if (s.game_type == GameType::Cricket) {
@@ -95,7 +114,9 @@ Scoreboard render_scoreboard(const MatchState& s, const TeamNames& names) {
     }
     board.display = display.take();
     board.round_num = Printer().tab(2).text("Round ").number(s.round_no).take();
-    board.team_no = Printer().text("Team # ").number(s.cur_team).take();
+    const std::string& thrower = is_team_slot(s.cur_team) ? names[s.cur_team - 1] : std::string();
+    board.team_no = has_own_name(thrower, s.cur_team) ? Printer().fitted(thrower, kBoxEdge).take()
+                                                       : Printer().text("Team # ").number(s.cur_team).take();
     board.dart_num = Printer().tab(2).text("Dart # ").number(s.dart_no).take();
     return board;
 }

@@ -1,5 +1,6 @@
 #include "main_window/step_cues.h"
 
+#include "main_window/own_name.h"
 #include "match/leg_play.h"
 
 namespace {
@@ -27,16 +28,22 @@ std::string standing_text(const Fact& fact, const MatchSettings& settings) {
     return text;
 }
 
+// A named team is announced in one form for a game, a leg, a set and a match: "Anna wins the
+// game", "Anna wins the leg, 2–1". A one-leg match of unnamed teams is announced as it always was.
 std::string won_text(const Fact& fact, const MatchSettings& settings, const char* what) {
+    const std::string name = name_of(fact.team, settings);
     if (one_leg_match(settings)) {
-        // An unnamed team is announced as it always was.
-        if (name_of(fact.team, settings) == quendel::default_team_name(fact.team)) {
-            const char* who = quendel::is_countdown_game(settings.game) ? "Player #" : "Team #";
-            return who + std::to_string(fact.team) + " Wins!!";
-        }
-        return name_of(fact.team, settings) + " Wins!!";
+        if (has_own_name(name, fact.team)) return name + " wins the game";
+        const char* who = quendel::is_countdown_game(settings.game) ? "Player #" : "Team #";
+        return who + std::to_string(fact.team) + " Wins!!";
     }
-    return name_of(fact.team, settings) + " wins the " + what + ", " + standing_text(fact, settings);
+    return name + " wins the " + what + ", " + standing_text(fact, settings);
+}
+
+// "BUST!!!!", and whose for a named team: "BUST!!!! — Anna".
+std::string bust_text(const Fact& fact, const MatchSettings& settings) {
+    const std::string name = name_of(fact.team, settings);
+    return has_own_name(name, fact.team) ? "BUST!!!! \u2014 " + name : "BUST!!!!";
 }
 
 // A won leg is announced by the most it won: the match, else the set, else the leg.
@@ -132,7 +139,7 @@ std::vector<StepCue> player_change_cues(const quendel::Outcome& outcome, CueList
 
 std::string message_for(const Fact& fact, const MatchSettings& settings) {
     switch (fact.kind) {
-        case Fact::Kind::Bust: return "BUST!!!!";
+        case Fact::Kind::Bust: return bust_text(fact, settings);
         case Fact::Kind::LegWon: return won_text(fact, settings, "leg");
         case Fact::Kind::SetWon: return won_text(fact, settings, "set");
         case Fact::Kind::MatchWon: return won_text(fact, settings, "match");

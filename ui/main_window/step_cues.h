@@ -22,10 +22,10 @@ struct StepCue {
     bool operator==(const StepCue&) const = default;
 };
 
-// The words of a fact the players are told of in a box: "BUST!!!!"; in a match of one leg
-// "Team #1 Wins!!" (Cricket) or "Player #1 Wins!!" (301/501), or "Anna Wins!!" for a named team;
-// in a longer match "Anna wins the leg, 2–1", "... the set, 1–0", "... the match, 2–1". Empty for
-// a fact that is not announced.
+// The words of a fact the players are told of in a box: "BUST!!!!", or "BUST!!!! — Anna" for a
+// named team; in a match of one leg "Team #1 Wins!!" (Cricket) or "Player #1 Wins!!" (301/501),
+// or "Anna wins the game" for a named team; in a longer match "Anna wins the leg, 2–1",
+// "... the set, 1–0", "... the match, 2–1". Empty for a fact that is not announced.
 std::string message_for(const quendel::Fact& fact, const quendel::MatchSettings& settings);
 
 // The cues of a step: `before` is the leg as it stood before it, `outcome` what it did and left.

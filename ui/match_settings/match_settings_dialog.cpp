@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match_settings/popup_click_through.h"
 #include "match_settings_text.h"
 
 namespace {
@@ -179,6 +181,7 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setFilterMode(Qt::MatchContains);
         field->setCompleter(completer);
+        new PopupClickThrough(completer->popup(), this);  // OK works with the list of names open
         connect(field, &QLineEdit::textChanged, this, &MatchSettingsDialog::refresh);
 
         auto* problem = new QLabel(box);
