@@ -45,8 +45,10 @@ void StatisticsExport::start(QWidget* parent, const QString& database_path, cons
     folder_ = folder;
     run_ = std::make_shared<Run>();
 
-    // Not modal: a window modal to the statistics window or the main window would stop the board.
+    // Not modal, and shown without taking the keyboard: a dart typed and entered meanwhile goes
+    // to the board, not to Cancel.
     progress_ = new QProgressDialog("Exporting the statistics...", "Cancel", 0, int(kProgressSteps), parent);
+    progress_->setAttribute(Qt::WA_ShowWithoutActivating);
     progress_->setObjectName("export_progress");
     progress_->setWindowTitle("Export Statistics");
     progress_->setWindowModality(Qt::NonModal);

@@ -320,8 +320,8 @@ TEST_F(MatchRecordsTest, TheBoardTakesADartWhileAnExportRunsAndTheProgressReache
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->windowModality(), Qt::NonModal);
+    EXPECT_NE(QApplication::activeWindow(), progress);  // the keys stay with the board
 
-    activate();
     const int team = state().cur_team;
     const int score = state().score[team];
     type("t20");  // the export is told as ended only by the event loop, which has not run yet
