@@ -307,7 +307,11 @@ TEST_F(MatchRecordsTest, TheBoardTakesADartWhileAnExportRunsAndTheProgressReache
     play_first_leg();
     program->records().flush();
     QTemporaryDir out;
-    program->records().set_folder_chooser([&](QWidget*) { return out.path(); });
+    int asked = 0;
+    program->records().set_folder_chooser([&](QWidget*) {
+        ++asked;
+        return out.path();
+    });
     int value_at_end = -1, maximum = 0;
     QObject::connect(&exporter(), &StatisticsExport::finished, [&] {
         value_at_end = exporter().progress()->value();
@@ -328,11 +332,17 @@ TEST_F(MatchRecordsTest, TheBoardTakesADartWhileAnExportRunsAndTheProgressReache
     EXPECT_TRUE(exporter().running());
     EXPECT_EQ(state().score[team], score - 60);
 
+    // Asked again meanwhile, the export running is shown again; no second one starts.
+    program->window().menus().export_statistics->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(exporter().progress(), progress);
+
     const std::string said = export_said(notices);
     EXPECT_NE(said.find("exported"), std::string::npos) << said;
     EXPECT_GT(maximum, 0);
     EXPECT_EQ(value_at_end, maximum);
     EXPECT_EQ(exporter().progress(), nullptr);
+    EXPECT_EQ(notifier.notices.size(), notices + 1);
 }
 
 // Cancel stops the export midway: the files there before are as they were, and no temporary
