@@ -8,10 +8,9 @@
 #include "match_session.h"
 #include "match_statistics.h"
 #include "match_summary/match_summary.h"
-#include "records/csv_export.h"
 #include "records/match_recorder.h"
-#include "records/records_database.h"
 #include "statistics_window/csv_export_choice.h"
+#include "statistics_export.h"
 #include "statistics_window/statistics_window.h"
 
 namespace {
@@ -34,7 +33,12 @@ std::optional<quendel::MatchKey> key_from_word(const std::string& word) {
 }  // namespace
 
 MatchRecords::MatchRecords(MatchSession& session, QWidget& window, Notifier& notifier, const QString& database_path)
-    : QObject(&window), session_(session), window_(window), notifier_(notifier), path_(database_path) {
+    : QObject(&window),
+      session_(session),
+      window_(window),
+      notifier_(notifier),
+      path_(database_path),
+      export_(new StatisticsExport(notifier, this)) {
     choose_folder_ = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, "Export Statistics");
     };
@@ -129,23 +133,15 @@ void MatchRecords::open_statistics() {
 }
 
 void MatchRecords::export_statistics() {
+    if (export_->running()) {  // one export at a time: the one running is shown again
+        export_->progress()->show();
+        export_->progress()->raise();
+        return;
+    }
     // Asked from the statistics window, the boxes stand over it.
     QWidget* parent = statistics_ && statistics_->isActiveWindow() ? static_cast<QWidget*>(statistics_) : &window_;
     const QString folder = choose_folder_(parent);
     if (folder.isEmpty()) return;
-    flush();
-    quendel::RecordsDatabase database;
-    QString error;
-    if (database.open(path_, quendel::RecordsDatabase::Mode::ReadOnly, &error) == quendel::RecordsAccess::Closed) {
-        notifier_.inform(parent, error.isEmpty() ? QString("There are no statistics to export yet.")
-                                                   : QString("The statistics cannot be read (%1).").arg(error));
-        return;
-    }
-    if (!quendel::export_records_csv(database, folder, &error, chosen_csv_options())) {
-        notifier_.inform(parent, QString("The statistics could not be exported (%1).").arg(error));
-        return;
-    }
-    notifier_.inform(parent, QString("The statistics were exported to %1 (%2, %3, %4).")
-                                   .arg(QDir::toNativeSeparators(folder), quendel::kMatchesCsv, quendel::kLegsCsv,
-                                        quendel::kDartsCsv));
+    flush();  // the matches waiting to be recorded go into the files
+    export_->start(parent, path_, folder, chosen_csv_options());
 }

@@ -14,6 +14,7 @@
 class MatchSession;
 class MatchSummary;
 class Notifier;
+class StatisticsExport;
 class StatisticsWindow;
 class QWidget;
 
@@ -48,7 +49,8 @@ public:
 
     // View > Statistics: made once, then raised.
     void open_statistics();
-    // File > Export Statistics...: the folder is asked through the chooser.
+    // File > Export Statistics...: the folder is asked through the chooser, then the records are
+    // written on a thread of their own while play goes on.
     void export_statistics();
     void set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
     // How the summary waits for the win's message (by default it does not wait).
@@ -61,6 +63,7 @@ public:
     MatchSummary* summary() const { return summary_; }
     StatisticsWindow* statistics() const { return statistics_; }
     const QString& database_path() const { return path_; }
+    StatisticsExport& statistics_export() const { return *export_; }
 
 signals:
     // The summary's buttons: the same match again, or the setup panels to choose another.
@@ -82,6 +85,7 @@ private:
     FolderChooser choose_folder_;
     quendel::MatchKey key_;
     std::unique_ptr<quendel::MatchRecorder> recorder_;
+    StatisticsExport* export_;  // child
     MatchSummary* summary_ = nullptr;        // child window of the main window
     StatisticsWindow* statistics_ = nullptr;  // child window of the main window
 };

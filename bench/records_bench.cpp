@@ -3,7 +3,7 @@
 // the recorder's record() call as the board makes it, loading a player with 2,000 matches, the
 // head to head of two players, opening the full database (with its check), opening the statistics
 // window on the player with 2,000 matches (figures and chart drawn, offscreen), and the CSV export,
-// and reports the size of the file.
+// and reports the size of the database and of the exported files.
 //   records_bench [MATCHES] [FOLDER]   (FOLDER keeps the database; MATCHES 0 times the one there)
 #include <QApplication>
 #include <QDir>
@@ -159,6 +159,9 @@ int main(int argc, char** argv) {
     QTemporaryDir csv_folder;
     if (!csv.time([&] { return export_records_csv(db, csv_folder.path()); }))
         std::fprintf(stderr, "records_bench: the export failed\n");
+    qint64 csv_bytes = 0;
+    for (const char* name : {kMatchesCsv, kLegsCsv, kDartsCsv})
+        csv_bytes += QFileInfo(QDir(csv_folder.path()).filePath(name)).size();
     const int stored = db.match_count();
     db.close();
 
@@ -176,7 +179,7 @@ int main(int argc, char** argv) {
     open_full.row("opening the full database (checked)", 1);
     window.row(QString("statistics window on %1 matches, drawn").arg(loaded), 1);
     csv.row("CSV export of everything", 1);
-    std::printf("\nDatabase: %d matches, %.1f MB on disk (goal: under 200 MB)\n", stored,
-                double(size_on_disk(path)) / 1e6);
+    std::printf("\nDatabase: %d matches, %.1f MB on disk (goal: under 200 MB); the CSV files %.1f MB\n", stored,
+                double(size_on_disk(path)) / 1e6, double(csv_bytes) / 1e6);
     return 0;
 }

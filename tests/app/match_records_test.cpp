@@ -9,13 +9,20 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <QProgressDialog>
+
 #include <algorithm>
+#include <random>
+
+#include <unistd.h>
 
 #include "match_records.h"
 #include "match_session.h"
+#include "made_up_matches.h"
 #include "match_summary/match_summary.h"
 #include "records/csv_export.h"
 #include "records/records_database.h"
+#include "statistics_export.h"
 #include "statistics_window/csv_export_choice.h"
 #include "statistics_window/statistics_window.h"
 #include "window_fixture.h"
@@ -55,6 +62,47 @@ protected:
         return db.player_matches(anna->id);
     }
     MatchSummary* summary() const { return program->records().summary(); }
+
+    StatisticsExport& exporter() const { return program->records().statistics_export(); }
+    // Waits for the export asked for to end, and gives what it said at the end (nothing: "").
+    std::string export_said(std::size_t notices_before) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !exporter().running(); }, 20000));
+        return notifier.notices.size() > notices_before ? notifier.notices.back() : std::string();
+    }
+    std::string export_now(const QString& folder) {
+        program->records().set_folder_chooser([folder](QWidget*) { return folder; });
+        const std::size_t before = notifier.notices.size();
+        program->window().menus().export_statistics->trigger();
+        return export_said(before);
+    }
+    // Matches enough that the export takes a while, written straight into the records.
+    void fill_records(int matches) {
+        quendel::RecordsDatabase db;
+        ASSERT_EQ(db.open(program->records().database_path()), quendel::RecordsAccess::ReadWrite);
+        std::mt19937 rng(33);
+        for (int n = 0; n < matches; ++n) {
+            const quendel::MatchKey key{QString("filled-%1").arg(n), QDateTime::fromMSecsSinceEpoch(
+                                                                         1767225600000LL + n * 3600000LL, Qt::UTC)};
+            ASSERT_TRUE(db.write_match(key, made_up::random_501_match(rng, "Anna", "Ben", 3)));
+        }
+    }
+    // Earlier files in the folder, each with a line of its own.
+    static void write_earlier_files(const QString& folder) {
+        for (const char* name : {quendel::kMatchesCsv, quendel::kLegsCsv, quendel::kDartsCsv}) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("earlier ") + name + "\r\n");
+        }
+    }
+    static void expect_earlier_files_alone(const QString& folder) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({quendel::kDartsCsv, quendel::kLegsCsv, quendel::kMatchesCsv}));
+        for (const char* name : {quendel::kMatchesCsv, quendel::kLegsCsv, quendel::kDartsCsv}) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray("earlier ") + name + "\r\n");
+        }
+    }
 };
 
 TEST_F(MatchRecordsTest, TheRecordsStandBesideTheSavedGame) {
@@ -182,27 +230,30 @@ TEST_F(MatchRecordsTest, ExportWritesTheThreeFilesAndSaysSo) {
         ++asked;
         return out.path();
     });
+    const std::size_t notices = notifier.notices.size();
     program->window().menus().export_statistics->trigger();
     EXPECT_EQ(asked, 1);
+    const std::string said = export_said(notices);
+    EXPECT_NE(said.find("exported"), std::string::npos) << said;
     for (const char* name : {quendel::kMatchesCsv, quendel::kLegsCsv, quendel::kDartsCsv}) {
         EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath(name))) << name;
     }
     QFile matches(QDir(out.path()).filePath(quendel::kMatchesCsv));
     ASSERT_TRUE(matches.open(QIODevice::ReadOnly));
     EXPECT_TRUE(matches.readAll().contains("Anna"));
-    EXPECT_NE(notifier.messages.back().find("exported"), std::string::npos) << notifier.messages.back();
 
-    // Cancelled: nothing is written, nothing said.
-    const std::size_t said = notifier.messages.size();
+    // No folder chosen: nothing is written, nothing said.
+    const std::size_t told = notifier.notices.size();
     program->records().set_folder_chooser([](QWidget*) { return QString(); });
     program->window().menus().export_statistics->trigger();
-    EXPECT_EQ(notifier.messages.size(), said);
+    EXPECT_FALSE(exporter().running());
+    EXPECT_EQ(notifier.notices.size(), told);
 
     // A folder that cannot be written: said, nothing lost.
-    program->records().set_folder_chooser([](QWidget*) { return QString("/proc/no-such-folder"); });
-    program->window().menus().export_statistics->trigger();
-    EXPECT_EQ(notifier.messages.size(), said + 1);
-    EXPECT_NE(notifier.messages.back().find("could not be exported"), std::string::npos) << notifier.messages.back();
+    const std::string refused = export_now("/proc/no-such-folder");
+    EXPECT_EQ(notifier.notices.size(), told + 1);
+    EXPECT_NE(refused.find("could not be exported"), std::string::npos) << refused;
+    EXPECT_TRUE(notifier.messages.empty() || notifier.messages.back().find("export") == std::string::npos);
 }
 
 // The byte-order mark chosen in the statistics window goes into its own export and into
@@ -233,20 +284,107 @@ TEST_F(MatchRecordsTest, TheByteOrderMarkChosenInTheStatisticsGoesIntoEveryExpor
         SCOPED_TRACE(testing::Message() << "mark " << c.mark << ", menu " << c.from_menu);
         mark->setChecked(c.mark);
         QFile::remove(QDir(out.path()).filePath(quendel::kMatchesCsv));
+        const std::size_t notices = notifier.notices.size();
         if (c.from_menu) program->window().menus().export_statistics->trigger();
         else export_button->click();
+        const std::string said = export_said(notices);
         const QByteArray bytes = exported();
         EXPECT_TRUE(bytes.startsWith(c.mark ? "\xEF\xBB\xBFmatch," : "match,")) << bytes.left(12).toHex().toStdString();
-        EXPECT_NE(notifier.messages.back().find("exported"), std::string::npos) << notifier.messages.back();
+        EXPECT_NE(said.find("exported"), std::string::npos) << said;
     }
 }
 
 TEST_F(MatchRecordsTest, NothingToExportBeforeTheFirstMatch) {
     QTemporaryDir out;
-    program->records().set_folder_chooser([&](QWidget*) { return out.path(); });
+    EXPECT_EQ(export_now(out.path()), "There are no statistics to export yet.");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The export runs beside the board: its progress window stops nothing, a dart counts meanwhile,
+// and the bar stands at its end when the export is done.
+TEST_F(MatchRecordsTest, TheBoardTakesADartWhileAnExportRunsAndTheProgressReachesTheEnd) {
+    begin_league_match();
+    play_first_leg();
+    program->records().flush();
+    QTemporaryDir out;
+    int asked = 0;
+    program->records().set_folder_chooser([&](QWidget*) {
+        ++asked;
+        return out.path();
+    });
+    int value_at_end = -1, maximum = 0;
+    QObject::connect(&exporter(), &StatisticsExport::finished, [&] {
+        value_at_end = exporter().progress()->value();
+        maximum = exporter().progress()->maximum();
+    });
+    const std::size_t notices = notifier.notices.size();
     program->window().menus().export_statistics->trigger();
-    ASSERT_FALSE(notifier.messages.empty());
-    EXPECT_EQ(notifier.messages.back(), "There are no statistics to export yet.");
+    ASSERT_TRUE(exporter().running());
+    QProgressDialog* progress = exporter().progress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowModality(), Qt::NonModal);
+    EXPECT_NE(QApplication::activeWindow(), progress);  // the keys stay with the board
+
+    const int team = state().cur_team;
+    const int score = state().score[team];
+    type("t20");  // the export is told as ended only by the event loop, which has not run yet
+    EXPECT_TRUE(exporter().running());
+    EXPECT_EQ(state().score[team], score - 60);
+
+    // Asked again meanwhile, the export running is shown again; no second one starts.
+    program->window().menus().export_statistics->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(exporter().progress(), progress);
+
+    const std::string said = export_said(notices);
+    EXPECT_NE(said.find("exported"), std::string::npos) << said;
+    EXPECT_GT(maximum, 0);
+    EXPECT_EQ(value_at_end, maximum);
+    EXPECT_EQ(exporter().progress(), nullptr);
+    EXPECT_EQ(notifier.notices.size(), notices + 1);
+}
+
+// Cancel stops the export midway: the files there before are as they were, and no temporary
+// file is left beside them.
+TEST_F(MatchRecordsTest, ACancelledExportLeavesTheEarlierFilesAndNoTemporaryFile) {
+    click_about_ok();
+    fill_records(150);  // some 30,000 darts: the export is far from done when Cancel is clicked
+    QTemporaryDir out;
+    write_earlier_files(out.path());
+    program->records().set_folder_chooser([&](QWidget*) { return out.path(); });
+    const std::size_t notices = notifier.notices.size();
+    program->window().menus().export_statistics->trigger();
+    ASSERT_TRUE(exporter().running());
+    auto* cancel = exporter().progress()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(export_said(notices), "");  // asked by the player: nothing to say
+    expect_earlier_files_alone(out.path());
+
+    // Not cancelled, the same folder gets the whole export.
+    const std::string said = export_now(out.path());
+    EXPECT_NE(said.find("exported"), std::string::npos) << said;
+    QFile matches(QDir(out.path()).filePath(quendel::kMatchesCsv));
+    ASSERT_TRUE(matches.open(QIODevice::ReadOnly));
+    EXPECT_EQ(matches.readAll().count("filled-"), 150);
+}
+
+// A folder that cannot be written into is said clearly, and the files in it are kept.
+TEST_F(MatchRecordsTest, AReadOnlyFolderIsSaidAndKeepsItsFiles) {
+    begin_league_match();
+    play_first_leg();
+    QTemporaryDir out;
+    write_earlier_files(out.path());
+    QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool superuser = ::access(qPrintable(out.path()), W_OK) == 0;  // writes into read-only folders
+    // The superuser is refused only where the system itself writes.
+    const QString folder = superuser ? QString("/sys") : out.path();
+    const std::string said = export_now(folder);
+    QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_NE(said.find("The statistics could not be exported ("), std::string::npos) << said;
+    EXPECT_NE(said.find(QDir::toNativeSeparators(folder + "/matches.csv").toStdString()), std::string::npos) << said;
+    expect_earlier_files_alone(out.path());
 }
 
 TEST_F(MatchRecordsTest, AQuickGameEndsWithItsWinMessageAlone) {

@@ -1,6 +1,6 @@
 // The computer's level as the program throws it: a level-5 computer plays ten legs of 501 double
 // out through the session, dart by dart as its opponent throws them, and its average lies within
-// 10 % of the README's table, the table players are shown.
+// 10 % of the table of the levels in docs/performance.md, the table players are shown.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,13 @@ std::vector<std::string> cells(const std::string& row) {
     return found;
 }
 
-// The average in the README's row for `level`, under "The computer's levels".
-std::optional<double> readme_average(int level) {
-    std::ifstream readme(QUENDEL_README);
+// The average in the table's row for `level`, under the heading "The computer's levels".
+std::optional<double> table_average(int level) {
+    std::ifstream document(QUENDEL_LEVELS_TABLE);
     std::string line;
     bool in_section = false;
-    while (std::getline(readme, line)) {
-        if (line.rfind("### ", 0) == 0) in_section = line == "### The computer's levels";
+    while (std::getline(document, line)) {
+        if (line.rfind('#', 0) == 0) in_section = line.substr(line.find_first_not_of('#')) == " The computer's levels";
         if (!in_section || line.rfind("| ", 0) != 0) continue;
         const std::vector<std::string> row = cells(line);
         if (row.size() >= 4 && row[0] == std::to_string(level)) return std::stod(row[3]);
@@ -67,9 +67,9 @@ const MatchPlay& computer_plays_legs(MatchSession& session, int level, int legs,
 // (one standard deviation) about the table's, and 86 % of them came within 10 % of it. So thirty
 // matches from the seeds 1 to 30, none left out: at least two in three lie within 10 % of the
 // table (fewer happens about once in 500 draws of thirty), and all of them together within 5 %.
-TEST(ComputerLevel, ALevelFiveComputerOverTenLegsAveragesAsTheReadmeSays) {
-    const std::optional<double> table = readme_average(5);
-    ASSERT_TRUE(table.has_value()) << "no row for level 5 in " << QUENDEL_README;
+TEST(ComputerLevel, ALevelFiveComputerOverTenLegsAveragesAsItsTableSays) {
+    const std::optional<double> table = table_average(5);
+    ASSERT_TRUE(table.has_value()) << "no row for level 5 in " << QUENDEL_LEVELS_TABLE;
     constexpr int kMatches = 30;
     int within = 0;
     TeamFigures all;

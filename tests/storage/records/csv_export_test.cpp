@@ -1,6 +1,7 @@
 // The export read back by a strict RFC 4180 reader holds what the database holds.
 #include <QDir>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -213,6 +214,41 @@ TEST_F(CsvExport, AFolderThatCannotBeWrittenIsSaidAndLeavesNoHalfFile) {
     EXPECT_FALSE(export_records_csv(db, dir.filePath("missing/folder"), &error));
     EXPECT_TRUE(error.contains("matches.csv")) << error.toStdString();
     EXPECT_TRUE(QDir(dir.filePath("missing")).entryList(QDir::Files).isEmpty());
+}
+
+// Each file counts every match once: the steps run one by one to three times the matches.
+TEST_F(CsvExport, ProgressCountsEachMatchInEachFileToTheEnd) {
+    std::vector<qint64> done;
+    qint64 total = 0;
+    ASSERT_TRUE(export_records_csv(db, dir.path(), nullptr, {}, [&](qint64 d, qint64 t) {
+        done.push_back(d);
+        total = t;
+        return true;
+    }));
+    EXPECT_EQ(total, 9);
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.back(), total);
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+}
+
+// Stopped at any step, the export leaves the files there before as they were (all three, the
+// one being written and those already written alike) and no temporary file beside them.
+TEST_F(CsvExport, StoppedMidwayItLeavesTheEarlierFilesAndNoTemporaryFile) {
+    std::map<QString, QByteArray> earlier;
+    for (const char* name : {kMatchesCsv, kLegsCsv, kDartsCsv}) earlier[name] = file_bytes(dir.filePath(name));
+    ASSERT_TRUE(db.write_match(key_at("fourth", "2026-03-10T20:00:00.000Z"), scripted_cricket_match()));
+    for (qint64 stop_at : {1, 5, 12}) {
+        SCOPED_TRACE(stop_at);
+        QString error;
+        EXPECT_FALSE(export_records_csv(db, dir.path(), &error, {}, [&](qint64 done, qint64) {
+            return done < stop_at;
+        }));
+        EXPECT_EQ(error, "the export was cancelled");
+        for (const auto& [name, bytes] : earlier) EXPECT_EQ(file_bytes(dir.filePath(name)), bytes) << name.toStdString();
+        QStringList csv_and_temporary = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        csv_and_temporary.removeIf([](const QString& f) { return f.startsWith("quendel.sqlite"); });
+        EXPECT_EQ(csv_and_temporary, QStringList({kDartsCsv, kLegsCsv, kMatchesCsv}));
+    }
 }
 
 }  // namespace
