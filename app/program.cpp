@@ -66,7 +66,7 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     // The computer waits, as a player would, while the players pull their darts, while a
     // dialog is open and while the next game is being chosen.
     computer_.set_held([this] {
-        return window_.close_player_change_timer()->isActive() || QApplication::activeModalWidget() != nullptr ||
+        return window_.players_pull_darts() || QApplication::activeModalWidget() != nullptr ||
                window_.choosing_next_game();
     });
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 
 
 #include "artwork.h"
@@ -20,6 +21,7 @@
 #include "main_window/own_name.h"
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
+#include "main_window/quick_banner.h"
 #include "main_window/step_cues.h"
 #include "match_session.h"
 #include "saved_game/saved_game_keeper.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kPlayerChangeOpenMs = 10;
+const QString kQuickMessagesKey = QStringLiteral("view/quick_messages");
 constexpr int kPlayerChangeCloseMs = 2000;
 
 // Cricket uses only 15 to 20, listed first because every game shows them.
@@ -107,6 +110,7 @@ void MainWindow::create_controls() {
         session_, [this](const quendel::Dart& dart) { return enter_dart(dart); }, *client_, *setup_.input_val,
         notifier_);
     match_line_ = create_match_line(strip_);
+    banner_ = new QuickBanner(client_);
 }
 
 void MainWindow::connect_commands() {
@@ -144,6 +148,11 @@ void MainWindow::connect_commands() {
     connect(menus_.undo, &QAction::triggered, this, &MainWindow::undo_click);
     connect(menus_.redo, &QAction::triggered, this, &MainWindow::redo_click);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::about_Click);
+    set_quick_messages(QSettings().value(kQuickMessagesKey, false).toBool());
+    connect(menus_.quick_messages, &QAction::toggled, this, [this](bool on) {
+        set_quick_messages(on);
+        QSettings().setValue(kQuickMessagesKey, on);
+    });
     connect(&open_player_change_timer_, &QTimer::timeout, this, &MainWindow::open_player_change);
     connect(&close_player_change_timer_, &QTimer::timeout, this, &MainWindow::close_player_change);
 }
@@ -258,7 +267,21 @@ void MainWindow::show_bull_up() {
     match_line_->show();
 }
 
-bool MainWindow::enter_dart(const quendel::Dart& dart) { return session_.throw_dart(dart); }
+// A dart refused while the computer throws says why: a beep alone is lost in a room with music.
+bool MainWindow::enter_dart(const quendel::Dart& dart) {
+    if (session_.throw_dart(dart)) return true;
+    if (session_.computer_to_throw()) banner_->tell("The computer is throwing");
+    return false;
+}
+
+void MainWindow::set_quick_messages(bool on) {
+    quick_messages_ = on;
+    menus_.quick_messages->setChecked(on);
+}
+
+bool MainWindow::players_pull_darts() const {
+    return !quick_messages_ && close_player_change_timer_.isActive();
+}
 
 void MainWindow::change_player() { session_.change_player(); }
 
@@ -283,8 +306,12 @@ void MainWindow::redo_click() {
 void MainWindow::open_player_change() {
     const int team = session_.state().cur_team;
     const std::string name = session_.play() ? session_.play()->settings().name_of(team) : std::string();
-    side_windows_.open_player_change(has_own_name(name, team) ? QString::fromStdString(name)
-                                                              : QString("Team #%1").arg(team));
+    const QString next = has_own_name(name, team) ? QString::fromStdString(name) : QString("Team #%1").arg(team);
+    if (quick_messages_) {
+        banner_->tell("Please Remove Your Darts \u2014 " + next + " is next");
+    } else {
+        side_windows_.open_player_change(next);
+    }
     notifier_.beep();
 }
 
@@ -323,7 +350,7 @@ void MainWindow::present(const MatchEvent& event, const quendel::MatchState& bef
 
 void MainWindow::show_cue(const StepCue& cue) {
     switch (cue.kind) {
-        case StepCue::Kind::Message: return show_message(cue.text);
+        case StepCue::Kind::Message: return show_message(cue.text, cue.asks);
         case StepCue::Kind::BoardOff: return hide_board();
         case StepCue::Kind::BoardForGame: return show_board_for_game(cue.state.game_type);
         case StepCue::Kind::Timers: return start_player_change_timers();
@@ -356,8 +383,10 @@ void MainWindow::show_what_waits() {
     if (!showing_messages()) strip_->hold_for_message(false);
 }
 
-// The action is already kept: the saved game on the disk holds it before the box appears.
-void MainWindow::show_message(const std::string& text) {
+// The action is already kept: the saved game on the disk holds it before the box appears. With
+// quick messages only the match's end waits for an OK; the rest goes by over the board.
+void MainWindow::show_message(const std::string& text, bool asks) {
+    if (quick_messages_ && !asks) return banner_->tell(QString::fromStdString(text));
     wait_for_saved_game();
     message_up_ = true;
     strip_->hold_for_message(true);

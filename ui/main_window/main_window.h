@@ -21,6 +21,7 @@ class MatchSession;
 
 class BoardArea;
 class QLabel;
+class QuickBanner;
 class EntryStrip;
 class SavedGameKeeper;
 struct MatchEvent;
@@ -85,6 +86,9 @@ public:
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
     QTimer* open_player_change_timer() { return &open_player_change_timer_; }
+    // The players are pulling their darts: the player-change window is up (never with quick
+    // messages, whose banner waits for nobody).
+    bool players_pull_darts() const;
     QTimer* close_player_change_timer() { return &close_player_change_timer_; }
 
 signals:
@@ -109,7 +113,9 @@ private:
     void present(const MatchEvent& event, const quendel::MatchState& before, const quendel::Outcome& outcome);
     void show_cue(const StepCue& cue);
     // What the cues do.
-    void show_message(const std::string& text);
+    // A box, or with quick messages the banner, unless the message `asks` for its OK.
+    void show_message(const std::string& text, bool asks);
+    void set_quick_messages(bool on);
     void start_player_change_timers();
 
     quendel::TeamNames team_names() const;
@@ -143,6 +149,8 @@ private:
     QTimer close_player_change_timer_;
     // What is still to be shown, in order: cues, and work to run after the messages before it.
     std::deque<std::function<void()>> shown_next_;
+    QuickBanner* banner_ = nullptr;
+    bool quick_messages_ = false;  // View > Quick Messages: banners instead of boxes
     bool step_told_ = false;  // a step has been told and waits to be shown
     std::vector<std::function<void()>> after_step_;  // to run after the messages of that step
     bool message_up_ = false;

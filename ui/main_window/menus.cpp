@@ -62,6 +62,8 @@ MainMenus create_menus(QMainWindow* window) {
     menus.full_screen = make_command(window, view, "Full_Screen", "&Full Screen", {QKeySequence(Qt::Key_F11)});
     menus.statistics =
         make_command(window, view, "Statistics", "S&tatistics", {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    menus.quick_messages = make_command(window, view, "quick_messages", "&Quick Messages", {});
+    menus.quick_messages->setCheckable(true);
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

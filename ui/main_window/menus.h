@@ -25,6 +25,7 @@ struct MainMenus {
     QAction* scoreboard_window = nullptr;  // View: the scoreboard window for the room, F6
     QAction* full_screen = nullptr;        // View: the scoreboard window in full screen, F11
     QAction* statistics = nullptr;         // View: the statistics window, Ctrl+T
+    QAction* quick_messages = nullptr;     // View: banners instead of boxes, checkable
     QAction* export_statistics = nullptr;  // File: the records as CSV files
 };
 

@@ -76,8 +76,10 @@ public:
     std::vector<StepCue> take() { return std::move(cues_); }
 
 private:
-    void message(const Fact& fact) { cues_.push_back({Kind::Message, message_for(fact, settings_), {}}); }
-    void add(Kind kind, const MatchState& state) { cues_.push_back({kind, {}, state}); }
+    void message(const Fact& fact) {
+        cues_.push_back({Kind::Message, message_for(fact, settings_), fact.kind == Fact::Kind::MatchWon, {}});
+    }
+    void add(Kind kind, const MatchState& state) { cues_.push_back({kind, {}, false, state}); }
 
     const quendel::Outcome& outcome_;
     const MatchSettings& settings_;

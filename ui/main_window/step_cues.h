@@ -17,6 +17,7 @@ struct StepCue {
     enum class Kind { Message, BoardOff, BoardForGame, Timers, Print };
     Kind kind = Kind::Print;
     std::string text;           // Message: the words
+    bool asks = false;          // Message: it ends the match, and waits for its OK in any case
     quendel::MatchState state;  // Print: the leg as it stands at that moment; BoardForGame: its game
 
     bool operator==(const StepCue&) const = default;
