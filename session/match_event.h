@@ -15,16 +15,6 @@ struct MatchEvent {
     Kind kind = Kind::Played;
     std::vector<quendel::Fact> facts;  // what it did, in order (none for Undone and Resumed)
 
-    bool has(quendel::Fact::Kind fact) const {
-        for (const quendel::Fact& f : facts) {
-            if (f.kind == fact) return true;
-        }
-        return false;
-    }
-    const quendel::Fact* first(quendel::Fact::Kind fact) const {
-        for (const quendel::Fact& f : facts) {
-            if (f.kind == fact) return &f;
-        }
-        return nullptr;
-    }
+    const quendel::Fact* first(quendel::Fact::Kind kind) const { return quendel::first_fact(facts, kind); }
+    bool has(quendel::Fact::Kind kind) const { return first(kind) != nullptr; }
 };

@@ -47,6 +47,14 @@ struct Fact {
     bool operator==(const Fact&) const = default;
 };
 
+// The first fact of this kind among `facts`; null when there is none.
+inline const Fact* first_fact(const std::vector<Fact>& facts, Fact::Kind kind) {
+    for (const Fact& f : facts) {
+        if (f.kind == kind) return &f;
+    }
+    return nullptr;
+}
+
 // An action turned into its result: the new state and what happened.
 struct Outcome {
     MatchState state;
@@ -54,12 +62,7 @@ struct Outcome {
     // When the action won a leg: that leg as the action left it (the next one may have begun).
     std::optional<MatchState> won_leg;
 
-    const Fact* first(Fact::Kind kind) const {
-        for (const Fact& f : facts) {
-            if (f.kind == kind) return &f;
-        }
-        return nullptr;
-    }
+    const Fact* first(Fact::Kind kind) const { return first_fact(facts, kind); }
     bool has(Fact::Kind kind) const { return first(kind) != nullptr; }
 };
 

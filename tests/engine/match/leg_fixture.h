@@ -56,12 +56,7 @@ protected:
     bool hit(int number, int ring) { return throw_dart(Dart::ring(number, ring + 1)); }
 
     // Whether the last action did this.
-    bool did(Fact::Kind kind) const {
-        for (const Fact& fact : facts) {
-            if (fact.kind == kind) return true;
-        }
-        return false;
-    }
+    bool did(Fact::Kind kind) const { return first_fact(facts, kind) != nullptr; }
 
     MatchSettings settings;
     MatchPlay match;
