@@ -51,6 +51,23 @@ QTableWidget* make_table(const QString& name, const QString& accessible, const Q
     return table;
 }
 
+// A list of players' names, wide enough for a long one.
+QComboBox* make_name_list(const QString& name, const QString& accessible) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->setAccessibleName(accessible);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumContentsLength(16);
+    return list;
+}
+
+QPushButton* make_button(const QString& caption, const QString& name, const QString& accessible) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    return button;
+}
+
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(align);
@@ -85,11 +102,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->hide();
 
-    player_ = new QComboBox;
-    player_->setObjectName("player");
-    player_->setAccessibleName("Player");
-    player_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    player_->setMinimumContentsLength(16);
+    player_ = make_name_list("player", "Player");
     period_ = new QComboBox;
     period_->setObjectName("period");
     period_->setAccessibleName("Period");
@@ -161,9 +174,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     // The matches, and the legs of the one picked.
     matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
     legs_ = make_table("legs", "Legs of the match", {"Leg", "Started", "Won by", "Darts", "Average"});
-    delete_match_ = new QPushButton("&Delete Match...");
-    delete_match_->setObjectName("delete_match");
-    delete_match_->setAccessibleName("Delete the match picked from the records");
+    delete_match_ = make_button("&Delete Match...", "delete_match", "Delete the match picked from the records");
     auto* matches_page = new QWidget;
     matches_page->setObjectName("matches_page");
     auto* matches_grid = new QGridLayout(matches_page);
@@ -175,11 +186,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     matches_grid->setColumnStretch(0, 3);
     matches_grid->setColumnStretch(1, 2);
 
-    opponent_ = new QComboBox;
-    opponent_->setObjectName("opponent");
-    opponent_->setAccessibleName("Opponent");
-    opponent_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    opponent_->setMinimumContentsLength(16);
+    opponent_ = make_name_list("opponent", "Opponent");
     head_to_head_line_ = new QLabel;
     head_to_head_line_->setObjectName("head_to_head_line");
     head_to_head_ = make_table("head_to_head", "Head to head", {"Figure", "Player", "Opponent"});
@@ -196,17 +203,9 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     new_name_->setObjectName("new_name");
     new_name_->setAccessibleName("New name");
     new_name_->setMaxLength(quendel::kMaxNameLength);
-    rename_ = new QPushButton("&Rename");
-    rename_->setObjectName("rename");
-    rename_->setAccessibleName("Rename the player");
-    merge_into_ = new QComboBox;
-    merge_into_->setObjectName("merge_into");
-    merge_into_->setAccessibleName("Merge into");
-    merge_into_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    merge_into_->setMinimumContentsLength(16);
-    merge_ = new QPushButton("&Merge");
-    merge_->setObjectName("merge");
-    merge_->setAccessibleName("Merge the player into the other");
+    rename_ = make_button("&Rename", "rename", "Rename the player");
+    merge_into_ = make_name_list("merge_into", "Merge into");
+    merge_ = make_button("&Merge", "merge", "Merge the player into the other");
     auto* change_page = new QWidget;
     change_page->setObjectName("change_page");
     auto* change = new QGridLayout(change_page);
@@ -226,9 +225,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     byte_order_mark_->setObjectName("byte_order_mark");
     byte_order_mark_->setAccessibleName("Byte-order mark");
     byte_order_mark_->setChecked(chosen_csv_options().byte_order_mark);
-    export_ = new QPushButton("Export to C&SV...");
-    export_->setObjectName("export");
-    export_->setAccessibleName("Export the records to CSV");
+    export_ = make_button("Export to C&SV...", "export", "Export the records to CSV");
     auto* export_page = new QWidget;
     export_page->setObjectName("export_page");
     auto* exporting = new QGridLayout(export_page);
