@@ -19,6 +19,14 @@ QMessageBox* open_message_box() {
     return nullptr;
 }
 
+// Every box of the program: captioned "QUENDEL", the text, these buttons and no icon.
+void expect_quendel_box(const QMessageBox& box, const QString& text, QMessageBox::StandardButtons buttons) {
+    EXPECT_EQ(box.windowTitle(), "QUENDEL");
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box.standardButtons(), buttons);
+}
+
 }  // namespace
 
 // No box runs a loop of its own: it is up when the call returns, modal to its parent's window,
@@ -30,10 +38,7 @@ TEST(DesktopNotifier, InformOpensTheTextWithOnlyOkAndNoIconAndReturnsAtOnce) {
     notifier.inform(&parent, "Team 2 Wins", [&] { ++closed; });
     QMessageBox* box = open_message_box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), "QUENDEL");
-    EXPECT_EQ(box->text(), "Team 2 Wins");
-    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    expect_quendel_box(*box, "Team 2 Wins", QMessageBox::Ok);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     EXPECT_EQ(closed, 0);
 
@@ -61,10 +66,7 @@ TEST(DesktopNotifier, ConfirmOffersOkByDefaultAndCancel) {
         notifier.confirm(&parent, "Quit? Are You Sure", [&] { ok = true; });
         QMessageBox* box = open_message_box();
         ASSERT_NE(box, nullptr) << c.how;
-        EXPECT_EQ(box->windowTitle(), "QUENDEL");
-        EXPECT_EQ(box->text(), "Quit? Are You Sure");
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        expect_quendel_box(*box, "Quit? Are You Sure", QMessageBox::Ok | QMessageBox::Cancel);
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
         EXPECT_EQ(box->windowModality(), Qt::WindowModal);
         QPointer<QMessageBox> gone(box);
@@ -100,10 +102,7 @@ TEST(DesktopNotifier, NoticeLeavesPlayGoingOnAndGoesOnOk) {
     notifier.notice(&parent, "The match that waited is recorded now.");  // returns at once
     QMessageBox* box = open_message_box();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), "QUENDEL");
-    EXPECT_EQ(box->text(), "The match that waited is recorded now.");
-    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    expect_quendel_box(*box, "The match that waited is recorded now.", QMessageBox::Ok);
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), &parent) << "the keys stay with the board";

@@ -49,6 +49,16 @@ T* child(const QWidget& window, const char* name) {
     return found;
 }
 
+// Clicks the button and waits for the question it asks in a box of the window; null (and the
+// test failed) when none comes.
+QMessageBox* box_after_clicking(const QWidget& window, const char* button) {
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    QMessageBox* box = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (box = window.findChild<QMessageBox*>()) && box->isVisible(); }, 10000))
+        << "no question after " << button;
+    return box && box->isVisible() ? box : nullptr;
+}
+
 QString at(QTableWidget* table, int row, int column) {
     QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
@@ -626,18 +636,8 @@ TEST_F(StatisticsWindowTest, DeletesTheMatchPickedOnlyWhenTheAnswerIsOk) {
     matches->setCurrentCell(1, 0);  // 3 days ago, against Cy
     const Played& gone = played[6];
     ASSERT_EQ(at(matches, 1, 0), gone.key.started.toLocalTime().toString("yyyy-MM-dd HH:mm"));
-    auto* delete_match = child<QPushButton>(window, "delete_match");
-
-    auto ask = [&] {
-        QTest::mouseClick(delete_match, Qt::LeftButton);
-        // Back from the click with the box still open: no event loop of its own waits for it.
-        QMessageBox* box = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            box = window.findChild<QMessageBox*>();
-            return box && box->isVisible();
-        }, 10000));
-        return box;
-    };
+    // Back from the click with the box still open: no event loop of its own waits for it.
+    const auto ask = [&] { return box_after_clicking(window, "delete_match"); };
     QMessageBox* box = ask();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
@@ -684,9 +684,8 @@ TEST_F(StatisticsWindowTest, ADeletionTheRecordsCannotTakeIsSaidAndLosesNothing)
     ASSERT_TRUE(window.show_player("Ann"));
     RawConnection other(path(), "other");
     other.exec("BEGIN IMMEDIATE");
-    QTest::mouseClick(child<QPushButton>(window, "delete_match"), Qt::LeftButton);
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = window.findChild<QMessageBox*>()) && box->isVisible(); }, 10000));
+    QMessageBox* box = box_after_clicking(window, "delete_match");
+    ASSERT_NE(box, nullptr);
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.messages.empty(); }, 10000));
     EXPECT_EQ(notifier.messages[0].rfind("The match was not deleted: ", 0), 0u) << notifier.messages[0];
