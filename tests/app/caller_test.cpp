@@ -5,17 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "league_settings.h"
-#include "program.h"
-#include "quiet_notifier.h"
-#include "recording_speaker.h"
+#include "program_with_caller.h"
 
 namespace {
 
@@ -25,36 +21,11 @@ using Strings = std::vector<std::string>;
 const Dart T20 = Dart::treble(20);
 const Dart M = Dart::miss();
 
-class CallerTest : public ::testing::Test {
+class CallerTest : public ProgramWithCaller {
 protected:
-    void SetUp() override {
-        QSettings().clear();
-        open_program();
-    }
-    void TearDown() override { program.reset(); }
-
-    void open_program() {
-        program.reset();
-        program = std::make_unique<Program>(notifier, data_folder.filePath("saved-game.txt"), &speaker);
-        program->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
-        QApplication::setActiveWindow(&program->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
-    }
-
-    QAction* caller_item() const { return program->caller_controls().caller_action(); }
-    void turn_caller_on() {
-        if (!caller_item()->isChecked()) caller_item()->trigger();
-        ASSERT_TRUE(program->caller().on());
-    }
     void throw_darts(const std::vector<Dart>& darts) {
         for (const Dart& dart : darts) ASSERT_TRUE(program->session().throw_dart(dart));
     }
-
-    QTemporaryDir data_folder;
-    QuietNotifier notifier;
-    quendel::RecordingSpeaker speaker;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(CallerTest, CallsA501MatchAsACallerDoes) {

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "league_settings.h"
 #include "match/saved_match.h"
-#include "program.h"
-#include "quiet_notifier.h"
-#include "recording_speaker.h"
+#include "program_with_caller.h"
 
 namespace {
 
@@ -42,24 +36,18 @@ void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.what; }
 const std::vector<Dart> kToBust{T20, T20, T20, M, M, M, T20, T20};
 const std::vector<Dart> kToWin{T20, T20, T20, M, M, M, T20, Dart::single(11), Dart::double_bull()};
 
-class MessageIsUp : public ::testing::TestWithParam<MessageCase> {
+class MessageIsUp : public ProgramWithCaller, public ::testing::WithParamInterface<MessageCase> {
 protected:
     void SetUp() override {
-        QSettings().clear();
-        program = std::make_unique<Program>(notifier, saved_game_path(), &speaker);
-        program->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
-        QApplication::setActiveWindow(&program->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
-        if (!program->caller().on()) program->caller_controls().caller_action()->trigger();
+        ProgramWithCaller::SetUp();
+        turn_caller_on();
     }
     void TearDown() override {
         while (notifier.close_message()) {
         }
-        program.reset();
+        ProgramWithCaller::TearDown();
     }
 
-    QString saved_game_path() const { return data_folder.filePath("saved-game.txt"); }
     // The match as the file on the disk holds it this very moment.
     std::optional<quendel::SavedMatch> on_disk() const {
         QFile file(saved_game_path());
@@ -78,11 +66,6 @@ protected:
         const QWidget* summary = program->window().findChild<QWidget*>("MatchSummary");
         return summary && summary->isVisible();
     }
-
-    QTemporaryDir data_folder;
-    QuietNotifier notifier;
-    quendel::RecordingSpeaker speaker;
-    std::unique_ptr<Program> program;
 };
 
 TEST_P(MessageIsUp, TheActionIsFinishedBeforeItAndADartTypedMeanwhileIsTakenAfterIt) {
