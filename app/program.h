@@ -31,7 +31,6 @@ public:
     MainWindow& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
     MatchSession& session() { return session_; }
-    SavedGameKeeper& saved_game() { return saved_game_; }
     ScoreboardWindowKeeper& scoreboard() { return scoreboard_; }
     MatchRecords& records() { return *records_; }
     ComputerOpponent& computer() { return computer_; }

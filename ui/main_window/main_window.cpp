@@ -359,8 +359,9 @@ void MainWindow::show_cue(const StepCue& cue) {
 }
 
 // None before the first match.
-quendel::TeamNames MainWindow::team_names() const {
-    return session_.play() ? session_.play()->settings().names : quendel::TeamNames{};
+const quendel::TeamNames& MainWindow::team_names() const {
+    static const quendel::TeamNames kNone{};
+    return session_.play() ? session_.play()->settings().names : kNone;
 }
 
 void MainWindow::after_messages(std::function<void()> then) {
@@ -380,7 +381,8 @@ void MainWindow::show_what_waits() {
         next();
     }
     showing_ = false;
-    if (!showing_messages()) strip_->hold_for_message(false);
+    // The loop stops at a message, or when nothing waits any more.
+    if (!message_up_) strip_->hold_for_message(false);
 }
 
 // The action is already kept: the saved game on the disk holds it before the box appears. With

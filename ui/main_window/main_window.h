@@ -66,8 +66,6 @@ public:
     // Runs `then` once every message shown so far, and those of the step being told (see
     // MatchSession::acted), has been closed: at once when none is up.
     void after_messages(std::function<void()> then);
-    // A message of the match is up, or waits to be shown.
-    bool showing_messages() const { return message_up_ || !shown_next_.empty(); }
 
     // Every way of entering a dart ends here: the dart is scored for the team whose turn it
     // is. False when the game in progress does not take it.
@@ -118,7 +116,7 @@ private:
     void set_quick_messages(bool on);
     void start_player_change_timers();
 
-    quendel::TeamNames team_names() const;
+    const quendel::TeamNames& team_names() const;
     void show_what_waits();
     void close_player_change_now();
     quendel::SetupChoice setup_choice() const;
