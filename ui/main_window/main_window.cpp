@@ -22,6 +22,7 @@
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
 #include "main_window/quick_banner.h"
+#include "main_window/scoreboard_reading.h"
 #include "main_window/step_cues.h"
 #include "match_session.h"
 #include "saved_game/saved_game_keeper.h"
@@ -71,6 +72,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::create_controls() {
     client_ = new BoardArea(this);
+    client_->setAccessibleName(tr("Dartboard"));
+    client_->setAccessibleDescription(tr("Click where the dart hit, or type the dart and press Enter"));
     setCentralWidget(client_);
 
     targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { enter_dart(dart); });
@@ -354,7 +357,9 @@ void MainWindow::show_cue(const StepCue& cue) {
         case StepCue::Kind::BoardOff: return hide_board();
         case StepCue::Kind::BoardForGame: return show_board_for_game(cue.state.game_type);
         case StepCue::Kind::Timers: return start_player_change_timers();
-        case StepCue::Kind::Print: return print_scoreboard(quendel::render_scoreboard(cue.state, team_names()));
+        case StepCue::Kind::Print:
+            print_scoreboard(quendel::render_scoreboard(cue.state, team_names()));
+            return boxes_.read_out(ScoreboardWords::read(cue.state, team_names()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace {
@@ -38,6 +39,7 @@ MainMenus create_menus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     // Menus speak in the desktop's own menu font, not in the window's.
     bar->setFont(QApplication::font(bar));
+    bar->setAccessibleName(QCoreApplication::translate("MainMenus", "Menus"));
 
     MainMenus menus;
     QMenu* file = make_menu(bar, "New", "&File");
