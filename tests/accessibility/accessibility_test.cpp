@@ -1,15 +1,18 @@
 // What a screen reader finds in the program's windows, in-process through Qt's accessibility
 // interfaces: a name for every control of every window, the score and the team to throw in words
 // after a dart, and the events that tell a screen reader of each change.
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QTabWidget>
 
+#include <cmath>
 #include <functional>
 
 #include "accessible_tree.h"
+#include "../dialogs/label_fit.h"
 #include "league_settings.h"
 #include "match_records.h"
 #include "match_settings/match_settings_dialog.h"
@@ -111,6 +114,20 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowAndItsMenusHasAName) {
         EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(),
                                 [&](const AccessibleNode& n) { return n.role == QAccessible::MenuItem && n.name == item; }))
             << "no menu item " << item;
+    }
+    // Every menu a player can open (not Qt's own overflow menu of the bar) is read by its title.
+    std::vector<QMenu*> menus;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (!action->menu()) continue;
+            menus.push_back(action->menu());
+            collect(action->menu()->actions());
+        }
+    };
+    collect(window->menuBar()->actions());
+    EXPECT_GE(menus.size(), 5u);
+    for (QMenu* menu : menus) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QString(menu->title()).remove('&'));
     }
     // The setup panels and their options say what they choose.
     EXPECT_EQ(find_node(nodes, "input_val")->name, "Game");
@@ -241,6 +258,147 @@ TEST_F(AccessibilityTest, TheQuickMessagesAndThePlayerChangeWindowAreToldAsAlert
     visit({"0", "0", "0"});
     QTRY_VERIFY_WITH_TIMEOUT(told_alert([](const ToldEvent& e) { return e.object == "PChange"; }), 10000);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialogs().player_change_dialog())->role(), QAccessible::AlertMessage);
+}
+
+// ---------------------------------------------------------------- the keyboard alone
+
+// Keys go where a keyboard sends them: to the control with the focus, or to the window.
+QWidget* keyboard_target(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+TEST_F(AccessibilityTest, AGameIsChosenAndPlayedByKeyboardAloneWithTheFocusOnView) {
+    const auto press = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(keyboard_target(window), k, modifiers);
+    };
+    key(Qt::Key_Escape);  // the About window goes
+    ASSERT_FALSE(about_shown());
+    activate();
+
+    // Tab walks the setup: the game, Continue, the number of players; the arrows choose.
+    const auto focus_on = [&](const QString& name) {
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != control(name); ++tab) press(Qt::Key_Tab);
+        return QApplication::focusWidget() == control(name);
+    };
+    ASSERT_TRUE(focus_on("cricket_choice"));
+    QWidget* focused = QApplication::focusWidget();
+    const QImage with_focus = focused->grab().toImage();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(control<QRadioButton>("five_0_1")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), control("five_0_1"));
+    EXPECT_NE(focused->grab().toImage(), with_focus) << "the focus frame leaves the option it left";
+    ASSERT_TRUE(focus_on("two_play_0"));
+    press(Qt::Key_Right);  // they stand in a row
+    EXPECT_TRUE(control<QRadioButton>("two_play_1")->isChecked());
+    ASSERT_TRUE(focus_on("continue"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(state().game_type, quendel::GameType::Game501);
+    EXPECT_EQ(state().team_count, 3);
+
+    // The darts typed; the turn passed on with F8, taken back with Ctrl+Z.
+    QTest::keyClicks(keyboard_target(window), "t20");
+    press(Qt::Key_Return);
+    EXPECT_EQ(reading("display"), "501. Team 1: 441. Team 2: 501. Team 3: 501");
+    press(Qt::Key_F8);
+    EXPECT_EQ(reading("team_no"), "Team 2 to throw");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(reading("team_no"), "Team 1 to throw");
+    // F5: the setup again, Escape back to the game.
+    press(Qt::Key_F5);
+    EXPECT_TRUE(control("input_val")->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(control("input_val")->isVisible());
+}
+
+// ---------------------------------------------------------------- large type, high contrast
+
+// The desktop's large type and a high-contrast palette (white and yellow on black), set before
+// the program opens, as a player's desktop would have them.
+class LargeTypeTest : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        font_before = QApplication::font();
+        palette_before = QApplication::palette();
+        QFont large = font_before;
+        large.setPointSizeF(20);
+        QApplication::setFont(large);
+        QPalette contrast;
+        for (QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase}) {
+            contrast.setColor(ground, Qt::black);
+        }
+        for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText}) {
+            contrast.setColor(ink, Qt::white);
+        }
+        contrast.setColor(QPalette::Highlight, Qt::yellow);
+        contrast.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(contrast);
+        AccessibilityTest::SetUp();
+    }
+    void TearDown() override {
+        AccessibilityTest::TearDown();
+        QApplication::setFont(font_before);
+        QApplication::setPalette(palette_before);
+    }
+
+    // The contrast ratio of two colours, as the web's accessibility guidelines count it.
+    static double contrast(const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    QFont font_before;
+    QPalette palette_before;
+
+    // Every label on view shows its whole text, in a colour that stands out from its ground;
+    // every button's caption has the room it needs.
+    static void expect_readable(QWidget* shown, const char* what) {
+        ASSERT_NE(shown, nullptr) << what;
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            // (A rich text's markup is no text to measure.)
+            if (!label->isVisible() || label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
+            EXPECT_TRUE(text_fits(*label)) << what << ": " << label->objectName().toStdString() << " is clipped: "
+                                           << label->text().toStdString();
+            const QPalette colours = label->palette();
+            EXPECT_GE(contrast(colours.color(label->foregroundRole()), colours.color(label->backgroundRole())), 4.5)
+                << what << ": " << label->objectName().toStdString() << " is hard to read";
+        }
+        for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty()) continue;
+            const QFontMetrics metrics(button->font());
+            EXPECT_LE(metrics.horizontalAdvance(QString(button->text()).remove('&')), button->width())
+                << what << ": " << button->objectName().toStdString() << " is clipped";
+        }
+    }
+};
+
+TEST_F(LargeTypeTest, EveryWindowStaysReadable) {
+    expect_readable(dialogs().about_window(), "About");
+    expect_readable(window, "setup panels");
+    click_about_ok();
+    start("five_0_1", 2);
+    visit({"t20", "t20", "t20"});
+    expect_readable(window, "501");
+    dialogs().open_player_change("Team #2");
+    expect_readable(dialogs().player_change_dialog(), "player change");
+    dialogs().close_player_change();
+    MatchSettingsDialog settings(anna_v_ben(quendel::GameType::Game501), {"Anna", "Ben"});
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+    expect_readable(&settings, "Match Settings");
+    settings.close();
+    activate();
+    play_league_match();
+    expect_readable(program->records().summary(), "match summary");
+    program->records().summary()->close();
+    activate();
+    key(Qt::Key_T, Qt::ControlModifier);
+    expect_readable(program->records().statistics(), "statistics");
 }
 
 }  // namespace

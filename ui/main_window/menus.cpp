@@ -10,6 +10,7 @@ namespace {
 QMenu* make_menu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
+    name_by_title(menu);
     return menu;
 }
 
@@ -24,6 +25,12 @@ QAction* make_command(QMainWindow* window, QMenu* menu, const QString& name, con
 }
 
 }  // namespace
+
+void name_by_title(QMenu* menu) {
+    const auto name = [menu] { menu->setAccessibleName(QString(menu->title()).remove('&')); };
+    name();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, name);  // the title may have changed since
+}
 
 void MainMenus::show_history(const std::optional<quendel::Action>& next_undo,
                              const std::optional<quendel::Action>& next_redo) const {
