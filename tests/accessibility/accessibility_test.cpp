@@ -88,7 +88,7 @@ protected:
         return std::any_of(told.begin(), told.end(),
                            [&](const ToldEvent& e) { return e.type == QAccessible::Alert && from(e); });
     }
-    static void expect_all_named(QWidget* shown, const char* what) {
+    static void expect_all_named(QWidget* shown, const std::string& what) {
         ASSERT_NE(shown, nullptr) << what;
         EXPECT_GT(accessible_tree(shown).size(), 3u) << what;
         const std::vector<std::string> nameless = nameless_on_view(shown);
@@ -103,12 +103,57 @@ protected:
         visit({"0", "0", "0", "t20", "t20", "t20", "0", "0", "0", "t20", "t11", "d14"});
     }
 
+    // The scoreboard window, opened from the View menu.
+    QWidget* open_scoreboard_window() {
+        window->menus().scoreboard_window->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(program->scoreboard().window()));
+        return program->scoreboard().window();
+    }
+
+    // Opens every window of the program in turn, as play brings them up, and checks each.
+    void for_every_window(const std::function<void(QWidget*, const std::string&)>& check) {
+        check(dialogs().about_window(), "About");
+        check(window, "setup panels");
+        click_about_ok();
+        start("cricket_choice", 4);
+        visit({"t20", "t20", "t20"});
+        check(window, "Cricket");
+        key(Qt::Key_F5);
+        start("five_0_1", 2);
+        visit({"t20", "t20", "t20"});
+        check(window, "501");
+        check(open_scoreboard_window(), "scoreboard window");
+        dialogs().open_player_change("Team #2");
+        check(dialogs().player_change_dialog(), "player change");
+        dialogs().close_player_change();
+
+        MatchSettingsDialog settings(anna_v_ben(quendel::GameType::Game501), {"Anna", "Ben"});
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+        check(&settings, "Match Settings");
+        settings.close();
+
+        activate();
+        play_league_match();
+        ASSERT_NE(program->records().summary(), nullptr);
+        check(program->records().summary(), "match summary");
+        program->records().summary()->close();
+        activate();
+        key(Qt::Key_T, Qt::ControlModifier);
+        StatisticsWindow* statistics = program->records().statistics();
+        ASSERT_NE(statistics, nullptr);
+        auto* tabs = statistics->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            check(statistics, "statistics, page " + tabs->tabText(page).toStdString());
+        }
+    }
+
     std::vector<ToldEvent> told;
 };
 
-TEST_F(AccessibilityTest, EveryControlOfTheMainWindowAndItsMenusHasAName) {
-    expect_all_named(dialogs().about_window(), "About");
-    expect_all_named(window, "setup panels");
+TEST_F(AccessibilityTest, TheMenusAndTheSetupPanelsSayWhatTheyAre) {
     const std::vector<AccessibleNode> nodes = accessible_tree(window);
     for (const char* item : {"File", "New", "Resume Game", "Player Change", "Undo", "Scoreboard Window", "About..."}) {
         EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(),
@@ -134,49 +179,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowAndItsMenusHasAName) {
     EXPECT_EQ(find_node(nodes, "Players")->name, "Players");
     EXPECT_EQ(find_node(nodes, "two_play_1")->name, "3 players");
     EXPECT_EQ(find_node(nodes, "match_settings_box")->name, "Match settings");
-
-    click_about_ok();
-    start("cricket_choice", 4);
-    type("t20");
-    expect_all_named(window, "Cricket");
-    key(Qt::Key_F5);
-    start("five_0_1", 2);
-    type("t20");
-    expect_all_named(window, "501");
 }
 
-TEST_F(AccessibilityTest, EveryControlOfTheOtherWindowsHasAName) {
-    click_about_ok();
-    start("five_0_1", 2);
-    window->menus().scoreboard_window->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->scoreboard().window()));
-    expect_all_named(program->scoreboard().window(), "scoreboard window");
-    dialogs().open_player_change("Team #2");
-    expect_all_named(dialogs().player_change_dialog(), "player change");
-    dialogs().close_player_change();
-
-    MatchSettingsDialog settings(anna_v_ben(quendel::GameType::Game501), {"Anna", "Ben"});
-    settings.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
-    expect_all_named(&settings, "Match Settings");
-    settings.close();
-
-    activate();
-    play_league_match();
-    ASSERT_NE(program->records().summary(), nullptr);
-    expect_all_named(program->records().summary(), "match summary");
-    program->records().summary()->close();
-    activate();
-    key(Qt::Key_T, Qt::ControlModifier);
-    StatisticsWindow* statistics = program->records().statistics();
-    ASSERT_NE(statistics, nullptr);
-    auto* tabs = statistics->findChild<QTabWidget*>();
-    ASSERT_NE(tabs, nullptr);
-    for (int page = 0; page < tabs->count(); ++page) {
-        tabs->setCurrentIndex(page);
-        expect_all_named(statistics, qPrintable("statistics, page " + tabs->tabText(page)));
-    }
-}
+TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) { for_every_window(expect_all_named); }
 
 TEST_F(AccessibilityTest, TheScoreAndTheTeamToThrowAreReadAfterEveryDartAndEachChangeIsTold) {
     click_about_ok();
@@ -196,9 +201,7 @@ TEST_F(AccessibilityTest, TheScoreAndTheTeamToThrowAreReadAfterEveryDartAndEachC
     EXPECT_EQ(find_node(accessible_tree(window), "team_no")->name, "Team to throw");
 
     // The scoreboard window says the same, each figure by what it is.
-    window->menus().scoreboard_window->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->scoreboard().window()));
-    const std::vector<AccessibleNode> room = accessible_tree(program->scoreboard().window());
+    const std::vector<AccessibleNode> room = accessible_tree(open_scoreboard_window());
     EXPECT_EQ(find_node(room, "score_1")->name, "Score");
     EXPECT_EQ(find_node(room, "score_1")->value, "321");
     EXPECT_EQ(find_node(room, "team_row_2")->name, "Team 2");
@@ -214,9 +217,7 @@ TEST_F(AccessibilityTest, CricketIsReadWithEveryTeamsPointsAndMarksInWords) {
     visit({"t20", "t20", "d19"});
     EXPECT_EQ(reading("display").toStdString(), "CRICKET. Anna: 60 points, 20 closed, 19: 2 marks. Ben: 0 points, no marks");
     EXPECT_EQ(reading("team_no"), "Ben to throw");
-    window->menus().scoreboard_window->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->scoreboard().window()));
-    const std::vector<AccessibleNode> room = accessible_tree(program->scoreboard().window());
+    const std::vector<AccessibleNode> room = accessible_tree(open_scoreboard_window());
     EXPECT_EQ(find_node(room, "marks_1_20")->name, "20");
     EXPECT_EQ(find_node(room, "marks_1_20")->value, "closed");
     EXPECT_EQ(find_node(room, "marks_1_19")->value, "2 marks");
@@ -357,7 +358,7 @@ protected:
 
     // Every label on view shows its whole text, in a colour that stands out from its ground;
     // every button's caption has the room it needs.
-    static void expect_readable(QWidget* shown, const char* what) {
+    static void expect_readable(QWidget* shown, const std::string& what) {
         ASSERT_NE(shown, nullptr) << what;
         for (QLabel* label : shown->findChildren<QLabel*>()) {
             // (A rich text's markup is no text to measure.)
@@ -377,28 +378,6 @@ protected:
     }
 };
 
-TEST_F(LargeTypeTest, EveryWindowStaysReadable) {
-    expect_readable(dialogs().about_window(), "About");
-    expect_readable(window, "setup panels");
-    click_about_ok();
-    start("five_0_1", 2);
-    visit({"t20", "t20", "t20"});
-    expect_readable(window, "501");
-    dialogs().open_player_change("Team #2");
-    expect_readable(dialogs().player_change_dialog(), "player change");
-    dialogs().close_player_change();
-    MatchSettingsDialog settings(anna_v_ben(quendel::GameType::Game501), {"Anna", "Ben"});
-    settings.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
-    expect_readable(&settings, "Match Settings");
-    settings.close();
-    activate();
-    play_league_match();
-    expect_readable(program->records().summary(), "match summary");
-    program->records().summary()->close();
-    activate();
-    key(Qt::Key_T, Qt::ControlModifier);
-    expect_readable(program->records().statistics(), "statistics");
-}
+TEST_F(LargeTypeTest, EveryWindowStaysReadable) { for_every_window(expect_readable); }
 
 }  // namespace
