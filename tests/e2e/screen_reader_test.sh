@@ -80,6 +80,10 @@ if ! wait_until 60 tree_holds "Dartboard"; then
     echo "FAIL - the program is not on the accessibility bus"; cat "$work/tree.err" "$work/program.log"; exit 1
 fi
 pass "the main window is on the accessibility bus"
+# What a screen reader hears, as it is told.
+"$python" "$here/accessible_events.py" >"$work/events" 2>"$work/events.err" &
+pids+=($!)
+wait_until 30 grep -q listening "$work/events" || fail "the events cannot be listened to"
 expect_in_tree "the setup panels are named" "| Players |"
 
 press key Return   # the About window goes
@@ -98,5 +102,17 @@ press key Return
 expect_in_tree "the turn's score is read out" "501. Team 1: 362. Team 2: 501"
 expect_in_tree "the next team to throw is read out" "Team 2 to throw"
 expect_in_tree "the darts of the turn are read out" "| Darts of the turn |"
+# The change is told, not only there to be found: a screen reader speaks it as it comes.
+told() { grep -qF -- "$1" "$work/events"; }
+if wait_until 30 told "text-changed:insert | Scoreboard | 501. Team 1: 362. Team 2: 501"; then
+    pass "the new score is told to the screen reader"
+else
+    fail "the new score is told to the screen reader"; sed 's/^/    /' "$work/events" "$work/events.err"
+fi
+if wait_until 30 told "text-changed:insert | Team to throw | Team 2 to throw"; then
+    pass "the team to throw is told to the screen reader"
+else
+    fail "the team to throw is told to the screen reader"
+fi
 
 [ "$failures" -eq 0 ]
