@@ -37,6 +37,7 @@ std::string listed(const std::vector<std::string>& items) {
 struct ToldEvent {
     QAccessible::Event type;
     QString object;
+    QString kind;  // the object's class
     QString inserted;
 };
 
@@ -47,7 +48,9 @@ void record_event(QAccessibleEvent* event) {
     const QString inserted = event->type() == QAccessible::TextUpdated
                                  ? static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()
                                  : QString();
-    g_told->push_back({event->type(), event->object() ? event->object()->objectName() : QString(), inserted});
+    const QObject* object = event->object();
+    g_told->push_back({event->type(), object ? object->objectName() : QString(),
+                       object ? QString(object->metaObject()->className()) : QString(), inserted});
 }
 
 // As when a screen reader listens: Qt tells of changes only then.
@@ -232,7 +235,7 @@ TEST_F(AccessibilityTest, AMessageBoxIsToldAsAnAlertWithItsText) {
     visit({"t20", "t20", "t20", "0", "0", "0", "t20", "t20", "1"});  // 301 out: the win's message
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = window->findChild<QMessageBox*>()) != nullptr, 10000);
-    EXPECT_TRUE(told_alert([](const ToldEvent& e) { return e.object.isEmpty() || e.object != "quick_message"; }));
+    EXPECT_TRUE(told_alert([](const ToldEvent& e) { return e.kind == "QMessageBox"; }));
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
