@@ -20,6 +20,7 @@
 class MatchSession;
 
 class BoardArea;
+class BoardZoom;
 class QLabel;
 class QuickBanner;
 class EntryStrip;
@@ -83,6 +84,7 @@ public:
     const MatchSession& session() const { return session_; }
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
+    const BoardZoom& board_zoom() const { return *zoom_; }
     QTimer* open_player_change_timer() { return &open_player_change_timer_; }
     // The players are pulling their darts: the player-change window is up (never with quick
     // messages, whose banner waits for nobody).
@@ -114,6 +116,8 @@ private:
     // A box, or with quick messages the banner, unless the message `asks` for its OK.
     void show_message(const std::string& text, bool asks);
     void set_quick_messages(bool on);
+    // Texts made to fit their room are fitted again once the board has changed its size.
+    void fit_texts_again();
     void start_player_change_timers();
 
     const quendel::TeamNames& team_names() const;
@@ -131,6 +135,7 @@ private:
     SideWindows& side_windows_;
     MatchSession& session_;
     BoardArea* client_ = nullptr;
+    BoardZoom* zoom_ = nullptr;  // View > Scale Board With Window
     BoardTargets targets_;
     ScoreboardBoxes boxes_;
     SetupPanels setup_;
