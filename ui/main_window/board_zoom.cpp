@@ -28,10 +28,12 @@ BoardZoom::BoardZoom(BoardArea* board, QSize natural) : QObject(board), board_(b
     board_->installEventFilter(this);
 }
 
+// In hundredths, rounded down: the board never reaches past the room, and a window a pixel off
+// its size, as window managers leave it, zooms as much as the round size.
 qreal BoardZoom::factor_for(QSize room, QSize natural) {
     const qreal across = static_cast<qreal>(room.width()) / natural.width();
     const qreal down = static_cast<qreal>(room.height()) / natural.height();
-    return std::max<qreal>(1, std::min(across, down));
+    return std::max<qreal>(1, std::floor(std::min(across, down) * 100 + 1e-9) / 100);
 }
 
 QRect BoardZoom::scaled(const QRect& natural, qreal factor) {

@@ -26,7 +26,8 @@ public:
     bool on() const { return on_; }
     qreal factor() const { return factor_; }
 
-    // The zoom the client area's size gives: its room over the natural size, at least 1.
+    // The zoom the client area's size gives: its room over the natural size, at least 1, in
+    // hundredths.
     static qreal factor_for(QSize room, QSize natural);
     // A rectangle at `factor` times its natural place and size: its edges scaled each, so that
     // rectangles apart at their natural size stay apart.

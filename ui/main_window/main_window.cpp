@@ -9,6 +9,7 @@
 
 
 #include "artwork.h"
+#include "common/about_at_start.h"
 #include "common/notifier.h"
 #include "common/side_windows.h"
 #include "common/units.h"
@@ -192,8 +193,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     place_again_once_framed(*this, [this] { place_on_screen(); });
 }
 
+// The splash is left out when the players have turned off its "Show at start".
 void MainWindow::load() {
-    about_Click();
+    if (about_shown_at_start()) about_Click();
     new_game_click();
 }
 

@@ -44,7 +44,7 @@ public:
     ~MainWindow() override;
 
     // The load handler, run once before the window is first shown: the About window as a
-    // splash, then the setup panels.
+    // splash (unless it is not to be shown at start), then the setup panels.
     void load();
 
     // Creates the About window if there is none, places it and shows it without blocking.
