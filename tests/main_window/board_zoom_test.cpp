@@ -167,6 +167,21 @@ TEST_F(BoardZoomTest, OffTheLayoutIsTheNaturalOneAndTheChoiceIsRemembered) {
     EXPECT_EQ(board()->zoom(), 1.5);
 }
 
+// A control put on the board while it is zoomed is made at its natural place, and grows with the
+// rest at the next change of size.
+TEST_F(BoardZoomTest, AControlMadeLaterGrowsAtTheNextChangeOfSize) {
+    scale_board(true);
+    grow_client_to(2);
+    auto* later = new QLabel("later", board());
+    later->setGeometry(10, 20, 30, 40);
+    later->setFont(ui_font(Face::Arial, 10));
+    grow_client_to(1.5);
+    EXPECT_EQ(later->geometry(), QRect(15, 30, 45, 60));
+    EXPECT_DOUBLE_EQ(later->font().pointSizeF(), 15);
+    scale_board(false);
+    EXPECT_EQ(later->geometry(), QRect(10, 20, 30, 40));
+}
+
 // However large the menu bar's type, the window opens with the whole scoreboard box on view.
 TEST_F(BoardZoomTest, TheWindowOpensWithTheWholeScoreboardBoxOnView) {
     const QFont menu_font = QApplication::font("QMenuBar");

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +55,15 @@ bool BoardZoom::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Taken once, before the first zoom: the controls stand then as they were made.
+// Taken before a control's first zoom: it stands then as it was made (a control made later is
+// made at its natural place, and taken at the next zoom).
 void BoardZoom::note_naturals() {
-    natural_board_font_ = board_->font();
+    if (naturals_.empty()) natural_board_font_ = board_->font();
+    std::erase_if(naturals_, [](const Natural& natural) { return natural.widget.isNull(); });
+    QSet<const QWidget*> known;
+    for (const Natural& natural : naturals_) known.insert(natural.widget.data());
     for (QWidget* widget : board_->findChildren<QWidget*>()) {
-        if (widget->isWindow()) continue;
+        if (widget->isWindow() || known.contains(widget)) continue;
         Natural natural{widget, std::nullopt, std::nullopt};
         const QWidget* container = widget->parentWidget();
         if (!container || !container->layout()) natural.place = widget->geometry();
@@ -71,12 +76,11 @@ void BoardZoom::note_naturals() {
 void BoardZoom::apply() {
     const qreal factor = on_ ? factor_for(board_->size(), natural_) : 1;
     if (factor == factor_) return;
-    if (naturals_.empty()) note_naturals();
+    note_naturals();
     factor_ = factor;
     board_->setFont(scaled_font(natural_board_font_, factor));
     board_->set_zoom(factor);
     for (const Natural& natural : naturals_) {
-        if (!natural.widget) continue;
         if (natural.font) natural.widget->setFont(scaled_font(*natural.font, factor));
         if (natural.place) natural.widget->setGeometry(scaled(*natural.place, factor));
         if (auto* box = qobject_cast<PrintBox*>(natural.widget.data())) box->set_zoom(factor);
