@@ -58,6 +58,14 @@ public:
         return action ? action->name() : "none";
     }
 
+    // No text on the board is cut off.
+    void expect_texts_whole() const {
+        for (QLabel* label : board()->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_TRUE(shows_whole(*label)) << label->objectName().toStdString() << ": " << label->text().toStdString();
+        }
+    }
+
     // Every placed control where the layout puts it at its natural size.
     void expect_natural_layout() const {
         for (const layout::Placement& p : layout::placements()) {
@@ -136,14 +144,19 @@ TEST_F(BoardZoomTest, BoxesAndTextsGrowWhole) {
                         << name << ": " << item.text.toStdString();
                 }
             }
-            for (QLabel* label : board()->findChildren<QLabel*>()) {
-                if (!label->isVisible()) continue;
-                EXPECT_TRUE(shows_whole(*label)) << label->objectName().toStdString() << ": " << label->text().toStdString();
-            }
+            expect_texts_whole();
             EXPECT_DOUBLE_EQ(control("play_chg")->font().pointSizeF(), 8.25 * zoom);
             EXPECT_DOUBLE_EQ(control("Label1")->font().pointSizeF(), 12 * zoom);
         }
         grow_client_to(1);
+    }
+    // Started again, the setup panels offer the unfinished match and say the next one.
+    open_program();
+    ASSERT_TRUE(control("resume_line")->isVisible());
+    for (const qreal zoom : {1.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        grow_client_to(zoom);
+        expect_texts_whole();
     }
 }
 
