@@ -184,13 +184,17 @@ void MainWindow::place_on_screen() {
     const WindowFit fit = fit_window(wanted, frame_margins(*this), screen->availableGeometry());
     setMinimumSize(fit.minimum);
     setGeometry(fit.geometry);
+    placed_size_ = fit.geometry.size();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_with_frame_) return;
     placed_with_frame_ = true;
-    place_again_once_framed(*this, [this] { place_on_screen(); });
+    // A window the players have already made larger (to grow the board) keeps their size.
+    place_again_once_framed(*this, [this] {
+        if (size() == placed_size_) place_on_screen();
+    });
 }
 
 // The splash is left out when the players have turned off its "Show at start".

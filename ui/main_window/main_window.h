@@ -148,6 +148,7 @@ private:
     EntryStrip* strip_ = nullptr;
     QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
+    QSize placed_size_;  // the size the window was last given, not yet changed by the players
     QTimer open_player_change_timer_;
     QTimer close_player_change_timer_;
     // What is still to be shown, in order: cues, and work to run after the messages before it.
