@@ -12,7 +12,7 @@
 
 namespace {
 
-const QSize kNaturalClient(649, 561);
+const QSize kNaturalClient = twips_rect(0, 0, layout::kClientWidth, layout::kClientHeight).size();
 
 // Four teams with names of up to 20 letters, in a match of legs, so the match line is up too.
 quendel::MatchSettings four_long_names(const std::string& game) {
