@@ -73,6 +73,8 @@ MainMenus create_menus(QMainWindow* window) {
         make_command(window, view, "Statistics", "S&tatistics", {QKeySequence(Qt::CTRL | Qt::Key_T)});
     menus.quick_messages = make_command(window, view, "quick_messages", "&Quick Messages", {});
     menus.quick_messages->setCheckable(true);
+    menus.scale_board = make_command(window, view, "scale_board", "Scale &Board With Window", {});
+    menus.scale_board->setCheckable(true);
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

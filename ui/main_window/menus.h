@@ -27,6 +27,7 @@ struct MainMenus {
     QAction* full_screen = nullptr;        // View: the scoreboard window in full screen, F11
     QAction* statistics = nullptr;         // View: the statistics window, Ctrl+T
     QAction* quick_messages = nullptr;     // View: banners instead of boxes, checkable
+    QAction* scale_board = nullptr;        // View: the board grows with the window, checkable
     QAction* export_statistics = nullptr;  // File: the records as CSV files
 };
 
