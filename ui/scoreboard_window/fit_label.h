@@ -20,6 +20,9 @@ public:
     // Places the label and sets the largest type, in pixels, and the sample.
     void fit(const QRect& box, int max_pixels, const QString& sample);
     void show_text(const QString& text);
+    // The label paints its own ground in this colour, the colour of what it stands on, and
+    // nothing under it is painted again when its text changes.
+    void set_ground(const QColor& ground);
 
     const QString& text() const { return text_; }
     // The type the text is drawn in. (It is kept apart from the widget's font, whose every
@@ -43,5 +46,6 @@ private:
     Qt::Alignment alignment_;
     int max_pixels_ = 1;
     double sample_width_ = 0;  // at the reference size
+    QColor ground_;  // none: the label is transparent
     BigText shaped_;  // the text laid out once per change, so a repaint only copies its glyphs
 };
