@@ -179,11 +179,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     place_again_once_framed(*this, [this] { place_on_screen(); });
 }
 
-void MainWindow::load() {
-    about_Click();
-    new_game_click();
-}
-
 void MainWindow::about_Click() { side_windows_.show_about(); }
 
 void MainWindow::new_game_click() { show_setup(); }
