@@ -129,13 +129,16 @@ void BigText::draw_on_ground(QPainter& painter, const QPointF& top_left, const Q
                           glyph_image(placed.font, placed.face, placed.index, placed.box, colour.rgba(), ground_rgb));
     }
     for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+        // Mostly one neighbour's box; where more than one cover a pixel it is blended once.
         QRegion covered_later;
-        for (size_t j = i + 1; j < boxes.size(); ++j) covered_later += boxes[i] & boxes[j];
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].intersects(boxes[j])) covered_later += boxes[i] & boxes[j];
+        }
         if (covered_later.isEmpty()) continue;
         const PlacedGlyph& placed = glyphs_[i];
-        painter.save();
-        painter.setClipRegion(covered_later, Qt::IntersectClip);
-        painter.drawImage(boxes[i].topLeft(), glyph_image(placed.font, placed.face, placed.index, placed.box, colour.rgba()));
-        painter.restore();
+        const QImage& image = glyph_image(placed.font, placed.face, placed.index, placed.box, colour.rgba());
+        for (const QRect& overlap : covered_later) {
+            painter.drawImage(overlap, image, overlap.translated(-boxes[i].topLeft()));
+        }
     }
 }

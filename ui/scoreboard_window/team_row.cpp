@@ -104,10 +104,10 @@ QRegion TeamRow::marker_band() const {
 }
 
 void TeamRow::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    if (frameShape() != QFrame::NoFrame) QFrame::paintEvent(event);
     const QColor colour = marker();
     if (!colour.isValid()) return;
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    for (const QRect& band : marker_band()) painter.fillRect(band, colour);
+    // Only what is to be painted: a fill clipped to a few rectangles still walks the whole band.
+    for (const QRect& band : marker_band() & event->region()) painter.fillRect(band, colour);
 }
