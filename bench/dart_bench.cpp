@@ -244,7 +244,10 @@ int main(int argc, char** argv) {
     Program program(notifier, data_folder.filePath("saved-game.txt"));
     MainWindow& window = program.window();
     program.start();
-    QTest::qWaitFor([&] { return program.settled(); }, 20000);
+    if (!QTest::qWaitFor([&] { return program.settled(); }, 20000)) {
+        std::fprintf(stderr, "dart_bench: the program did not settle after its first frame\n");
+        return 1;
+    }
     QCoreApplication::processEvents();
     Bench bench(window);
 
