@@ -36,6 +36,14 @@ void DialogWindows::show_about() {
     about_->show();
 }
 
+void DialogWindows::show_splash() {
+    if (!about_) {
+        about_ = new AboutWindow(about_click_, main_window_);
+        about_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    about_->load();
+}
+
 bool DialogWindows::about_shown() const { return about_ && about_->isVisible(); }
 
 void DialogWindows::close_about() {

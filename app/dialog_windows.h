@@ -25,6 +25,8 @@ public:
     void open_player_change(const QString& next) override;
     void close_player_change() override;
     void show_about() override;
+    // The About window at start: shown over the main window, which keeps the keyboard.
+    void show_splash();
     bool about_shown() const override;
     void close_about() override;
     void close_all() override;

@@ -43,8 +43,11 @@ MatchRecords::MatchRecords(MatchSession& session, QWidget& window, Notifier& not
         return QFileDialog::getExistingDirectory(parent, "Export Statistics");
     };
     connect(&session_, &MatchSession::acted, this, &MatchRecords::follow);
-    // Matches an earlier run could not record are taken in now, not at the next leg.
-    if (quendel::MatchRecorder::has_waiting_matches(path_)) recorder();
+}
+
+// Matches an earlier run could not record are taken in now, not at the next leg.
+void MatchRecords::take_in_waiting() {
+    if (!recorder_ && quendel::MatchRecorder::has_waiting_matches(path_)) recorder();
 }
 
 MatchRecords::~MatchRecords() = default;

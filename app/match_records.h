@@ -35,8 +35,7 @@ public:
     using AfterMessages = std::function<void(std::function<void()> then)>;
 
     // window: the main window, which the records' windows belong to; database_path: the records
-    // (quendel.sqlite), opened on the first match to record, or at once when matches of an
-    // earlier run wait to be recorded.
+    // (quendel.sqlite), opened on the first match to record, or by take_in_waiting.
     MatchRecords(MatchSession& session, QWidget& window, Notifier& notifier, const QString& database_path);
     ~MatchRecords() override;
 
@@ -55,6 +54,12 @@ public:
     void set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
     // How the summary waits for the win's message (by default it does not wait).
     void set_after_messages(AfterMessages after_messages) { after_messages_ = std::move(after_messages); }
+
+    // Opens the records now if matches of an earlier run wait to be recorded (the program asks
+    // once its window is on the screen).
+    void take_in_waiting();
+    // The records have been opened in this run.
+    bool opened() const { return recorder_ != nullptr; }
 
     // Returns once every match asked for so far has been tried (its signals are on their way).
     void flush();

@@ -4,6 +4,7 @@
 
 #include "after_first_paint.h"
 #include "application_identity.h"
+#include "common/about_at_start.h"
 #include "match_settings/edit_match_settings.h"
 #include "main_window/entry_strip.h"
 
@@ -27,12 +28,6 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
         saved_game_.save();
     });
     dialogs_.attach([this] { window_.about_Click(); }, &window_);
-    // The icon theme takes milliseconds to read, and the voice its libraries and data: neither
-    // is needed for the first frame. The window's drawn icon stands in until then.
-    after_first_paint(&window_, [this] {
-        window_.setWindowIcon(application_window_icon());
-        if (own_speaker_) own_speaker_->start();
-    });
     // The menus' commands work from the scoreboard window too; the setup panels' own keys
     // (Return, Escape: actions without a caption) belong to the main window alone.
     QList<QAction*> commands;
@@ -71,8 +66,24 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     });
 }
 
+// The first frame shows the main window with its setup panels, and only what that needs is
+// built before it; the rest follows it at once.
 void Program::start() {
-    window_.load();  // before the window is first shown
+    window_.new_game_click();
+    after_first_paint(&window_, [this] { after_first_frame(); });
     window_.show();
+}
+
+void Program::after_first_frame() {
+    // The About window stands over the main window as a splash, which keeps the keyboard,
+    // unless the players have turned off its "Show at start".
+    if (about_shown_at_start()) dialogs_.show_splash();
+    // The icon theme takes milliseconds to read, and the voice its libraries and data. The
+    // window's drawn icon stood in until now.
+    window_.setWindowIcon(application_window_icon());
+    if (own_speaker_) own_speaker_->start();
     scoreboard_.restore();
+    // A match won before now opened the records itself, when it was recorded.
+    records_->take_in_waiting();
+    settled_ = true;
 }

@@ -24,9 +24,12 @@ public:
     explicit Program(Notifier& notifier, const QString& saved_game_path = SavedGameFile::standard_path(),
                      quendel::Speaker* speaker = nullptr);
 
-    // The main window's load handler (the About splash, the setup panels), then the window,
-    // and the scoreboard window again if it was open when the program last ended.
+    // The main window with its setup panels; once it has painted its first frame, the About
+    // splash, the scoreboard window again if it was open when the program last ended, and the
+    // matches an earlier run left waiting to be recorded.
     void start();
+    // What follows the first frame has been done.
+    bool settled() const { return settled_; }
 
     MainWindow& window() { return window_; }
     DialogWindows& dialogs() { return dialogs_; }
@@ -38,6 +41,9 @@ public:
     CallerControls& caller_controls() { return *caller_controls_; }
 
 private:
+    void after_first_frame();
+
+    bool settled_ = false;
     MatchSettingsStore match_settings_;
     DialogWindows dialogs_;  // outlives the main window, which drives it
     MatchSession session_;   // the match at the board, shown by the windows below

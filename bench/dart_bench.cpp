@@ -1,11 +1,12 @@
 // Times one dart in-process on the offscreen platform: from the click on a target until the
 // handler has returned and Qt has painted what the dart changed in the window; then the same with
-// the scoreboard window open at full-HD size, whose changed parts are painted as well. Also times
+// the scoreboard window open at 1920 x 1080 and at 3840 x 2160, whose changed parts are painted as
+// well, the darts that pass the turn (the scoreboard window shows another team to throw) also on
+// lines of their own. Also times
 // one scoreboard redraw alone, its boxes painted whole; one long match of misses, timed at its
 // start, middle and end, with the memory it holds; and reads the peak resident set size after
 // 1,000 and after 100,000 darts.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numbers>
 #include <random>
@@ -28,7 +30,35 @@
 #include "match_session.h"
 #include "scoreboard_window/scoreboard_window.h"
 
+// Under valgrind --tool=callgrind --collect-atstart=no, DART_BENCH_PROFILE=1 counts the
+// instructions of the darts with the scoreboard window open, and nothing else.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUENDEL_TOGGLE_COLLECT CALLGRIND_TOGGLE_COLLECT
+#else
+#define QUENDEL_TOGGLE_COLLECT \
+    do {                       \
+    } while (false)
+#endif
+
 namespace {
+
+// Wall time, or with DART_BENCH_CPU set this thread's processor time, which other work on a busy
+// machine changes less.
+class Stopwatch {
+public:
+    void start() { started_ = now(); }
+    double micros() const { return (now() - started_) / 1000.0; }
+    static bool cpu() { return qEnvironmentVariableIsSet("DART_BENCH_CPU"); }
+
+private:
+    static qint64 now() {
+        timespec t{};
+        clock_gettime(cpu() ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 started_ = 0;
+};
 
 struct Bench {
     MainWindow& window;
@@ -82,22 +112,31 @@ struct Bench {
     }
 
     // Throws darts into the game chosen by option; a won game is started again (not timed).
-    std::vector<double> darts(const char* option, int count) {
+    // turn_changes: where given, the times of the darts after which another team is to throw.
+    std::vector<double> darts(const char* option, int count, std::vector<double>* turn_changes = nullptr) {
         std::vector<double> micros;
         micros.reserve(count);
         int team_index = 0;
         start_game(option, team_index);
-        QElapsedTimer clock;
+        Stopwatch clock;
         for (int i = 0; i < count; ++i) {
             if (window.session().state().game_done) {
                 team_index = (team_index + 1) % 3;
                 start_game(option, team_index);
             }
             QWidget* target = random_offered_target();
+            const int team_before = window.session().state().cur_team;
+            const bool profile = turn_changes && qEnvironmentVariableIsSet("DART_BENCH_PROFILE");
             clock.start();
+            if (profile) QUENDEL_TOGGLE_COLLECT;
             QTest::mouseClick(target, Qt::LeftButton);
             paint_what_changed();
-            micros.push_back(clock.nsecsElapsed() / 1000.0);
+            if (profile) QUENDEL_TOGGLE_COLLECT;
+            micros.push_back(clock.micros());
+            const quendel::MatchState& after = window.session().state();
+            if (turn_changes && after.cur_team != team_before && !after.game_done) {
+                turn_changes->push_back(micros.back());
+            }
             QCoreApplication::processEvents();
         }
         return micros;
@@ -113,12 +152,12 @@ struct Bench {
         const QPoint number_ring(static_cast<int>(board::kCentre + board::kRadii.numbers * std::sin(radians)),
                                  static_cast<int>(board::kCentre - board::kRadii.numbers * std::cos(radians)));
         QWidget* board_area = window.centralWidget();
-        QElapsedTimer clock;
+        Stopwatch clock;
         for (int i = 0; i < count; ++i) {
             clock.start();
             QTest::mouseClick(board_area, Qt::LeftButton, {}, number_ring);
             paint_what_changed();
-            micros.push_back(clock.nsecsElapsed() / 1000.0);
+            micros.push_back(clock.micros());
             QCoreApplication::processEvents();
         }
         if (static_cast<int>(window.session().play()->done_count()) != count) {
@@ -131,19 +170,20 @@ struct Bench {
 
     std::vector<double> redraws(int count) {
         std::vector<double> micros;
-        QElapsedTimer clock;
+        Stopwatch clock;
         for (int i = 0; i < count; ++i) {
             clock.start();
             window.print_scoreboard(
                 quendel::render_scoreboard(window.session().state(), window.session().play()->settings().names));
             repaint_boxes();
-            micros.push_back(clock.nsecsElapsed() / 1000.0);
+            micros.push_back(clock.micros());
         }
         return micros;
     }
 };
 
 void report(const char* what, std::vector<double> micros) {
+    if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
     const double median_ms = micros[micros.size() / 2] / 1000.0;
     const double p99_ms = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)] / 1000.0;
@@ -204,6 +244,10 @@ int main(int argc, char** argv) {
     Program program(notifier, data_folder.filePath("saved-game.txt"));
     MainWindow& window = program.window();
     program.start();
+    if (!QTest::qWaitFor([&] { return program.settled(); }, 20000)) {
+        std::fprintf(stderr, "dart_bench: the program did not settle after its first frame\n");
+        return 1;
+    }
     QCoreApplication::processEvents();
     Bench bench(window);
 
@@ -218,8 +262,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::printf("| %-30s | %7s | %9s | %9s | %13s |\n", "in-process, offscreen", "samples", "median ms", "p99 ms",
-                "p99 of frame");
+    std::printf("| %-30s | %7s | %9s | %9s | %13s |\n",
+                Stopwatch::cpu() ? "in-process, offscreen, CPU" : "in-process, offscreen", "samples", "median ms",
+                "p99 ms", "p99 of frame");
     std::printf("|--------------------------------|---------|-----------|-----------|---------------|\n");
     report("one dart, Cricket", bench.darts("cricket_choice", darts_per_game));
     report("one dart, 301", bench.darts("three_0_1", darts_per_game));
@@ -237,12 +282,21 @@ int main(int argc, char** argv) {
 
     program.scoreboard().open();
     bench.scoreboard_window = program.scoreboard().window();
-    bench.scoreboard_window->resize(1920, 1080);
     QApplication::setActiveWindow(&window);  // the offscreen platform activates what it shows
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        bench.scoreboard_window->resize(size);
+        QCoreApplication::processEvents();
+        const QString at = QString(" %1").arg(size.height());
+        for (const auto& [option, game] : {std::pair{"cricket_choice", "Cricket"}, std::pair{"three_0_1", "301"},
+                                           std::pair{"five_0_1", "501"}}) {
+            std::vector<double> turn_changes;
+            const std::vector<double> all = bench.darts(option, darts_per_game, &turn_changes);
+            report(qPrintable(QString("+ scoreboard%1, %2").arg(at, game)), all);
+            report(qPrintable(QString("+ scoreboard%1, %2 turn").arg(at, game)), turn_changes);
+        }
+    }
+    bench.scoreboard_window->resize(1920, 1080);
     QCoreApplication::processEvents();
-    report("one dart + scoreboard, Cricket", bench.darts("cricket_choice", darts_per_game));
-    report("one dart + scoreboard, 301", bench.darts("three_0_1", darts_per_game));
-    report("one dart + scoreboard, 501", bench.darts("five_0_1", darts_per_game));
     const std::vector<double> long_open = bench.misses("three_0_1", long_match);
 
     std::printf("\n| %-30s | %11s | %11s | %12s |\n", "one 301 game of misses, median", "darts 1-100",

@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     DesktopNotifier notifier;
     Program program(notifier);
-    FirstPaintExit exit_after_paint(&program.window());
     program.start();
+    // Watching from here, it sees the first paint before the program's own watch does, and so
+    // ends before what the program does once its first frame is on the screen.
+    FirstPaintExit exit_after_paint(&program.window());
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include <unistd.h>
@@ -104,6 +105,77 @@ protected:
         }
     }
 };
+
+// Whether the records were open when the main window painted its first frame.
+class RecordsAtFirstPaint : public QObject {
+public:
+    explicit RecordsAtFirstPaint(Program& program) : program_(program) { qApp->installEventFilter(this); }
+    ~RecordsAtFirstPaint() override { qApp->removeEventFilter(this); }
+    std::optional<bool> opened;  // none before the first paint
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!opened && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &program_.window()) {
+            opened = program_.records().opened();
+        }
+        return false;
+    }
+
+private:
+    Program& program_;
+};
+
+TEST_F(MatchRecordsTest, MatchesLeftWaitingAreTakenInOnceTheWindowHasPaintedItsFirstFrame) {
+    // An earlier run could not record its first leg: the records' place was taken by a folder.
+    const QString records = program->records().database_path();
+    ASSERT_TRUE(QDir().mkpath(records));
+    begin_league_match();
+    play_first_leg();
+    program->records().flush();
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.notices.size(), 1u, 10000);
+    program.reset();
+    ASSERT_TRUE(QDir(records).removeRecursively());
+    notifier.notices.clear();
+
+    program = std::make_unique<Program>(notifier, saved_game_path());
+    window = &program->window();
+    RecordsAtFirstPaint at_first_paint(*program);
+    program->start();
+    EXPECT_FALSE(program->records().opened());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return program->settled(); }, 10000));
+    ASSERT_TRUE(at_first_paint.opened.has_value());
+    EXPECT_FALSE(*at_first_paint.opened) << "the records wait for the first frame";
+    EXPECT_TRUE(program->records().opened());
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.notices.size(), 1u, 10000);
+    EXPECT_EQ(notifier.notices[0], "The match that waited is recorded now.");
+    EXPECT_EQ(recorded().size(), 1u);
+}
+
+TEST_F(MatchRecordsTest, AMatchWonBeforeTheFirstFrameIsRecorded) {
+    program.reset();
+    program = std::make_unique<Program>(notifier, saved_game_path());
+    window = &program->window();
+    program->start();
+    // The whole match is played before the window has painted anything.
+    window->start_match(anna_v_ben(quendel::GameType::Game301));
+    using quendel::Dart;
+    const Dart leg_one[] = {Dart::treble(20), Dart::treble(20), Dart::treble(20), Dart::miss(), Dart::miss(),
+                            Dart::miss(),     Dart::treble(20), Dart::single(11), Dart::double_bull()};
+    const Dart leg_two[] = {Dart::miss(),     Dart::miss(),     Dart::miss(),      Dart::treble(20),
+                            Dart::treble(20), Dart::treble(20), Dart::miss(),      Dart::miss(),
+                            Dart::miss(),     Dart::treble(20), Dart::treble(11), Dart::doubled(14)};
+    for (const Dart& dart : leg_one) ASSERT_TRUE(window->enter_dart(dart)) << dart.name();
+    for (const Dart& dart : leg_two) ASSERT_TRUE(window->enter_dart(dart)) << dart.name();
+    ASSERT_TRUE(program->session().play()->won());
+    EXPECT_FALSE(program->settled()) << "no frame has been painted yet";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return program->settled(); }, 10000));
+    const std::vector<quendel::StoredMatch> matches = recorded();
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].match, program->session().play()->record());
+    EXPECT_TRUE(notifier.notices.empty());
+}
 
 TEST_F(MatchRecordsTest, TheRecordsStandBesideTheSavedGame) {
     EXPECT_EQ(program->records().database_path(), QDir(data_folder.path()).filePath("quendel.sqlite"));

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QtCore/qtestsupport_core.h>
 
 #include "program.h"
 #include "quiet_notifier.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     quendel::RecordingSpeaker speaker;
     Program program(notifier, home.filePath("saved-game.txt"), &speaker);
     program.start();
+    if (!QTest::qWaitFor([&] { return program.settled(); }, 20000)) return 1;
 
     QTextStream out(stdout);
     const QWidget* client = program.window().centralWidget();

@@ -214,6 +214,7 @@ TEST(Monkey, RandomActionsKeepTheGameSound) {
     MainWindow& window = program.window();
     program.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));  // 5 s, the default, is short on a busy machine
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.settled(); }, 20000));
     Monkey monkey(program, seed);
     int changes = 0, games = 0, wins = 0;
     for (int i = 0; i < actions; ++i) {

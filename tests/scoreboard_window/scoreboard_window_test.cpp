@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <functional>
 #include <map>
 
 #include "common/accessible_pane.h"
 #include "scoreboard_window/fit_label.h"
 #include "scoreboard_window/mark_symbol.h"
+#include "scoreboard_window/scoreboard_style.h"
 #include "scoreboard_window/scoreboard_window.h"
 #include "scoreboard_window/team_row.h"
 #include "window_fixture.h"
@@ -273,6 +275,72 @@ TEST_F(ScoreboardWindowTest, WhatADartRepaintsLeavesTheWindowOnScreenAsDrawnWhol
         dart(d);
         on_screen_is_drawn_whole(d.name());
     }
+}
+
+// Counts the pixels painted in a window: the areas of the paint events of it and its widgets.
+class PaintedPixels : public QObject {
+public:
+    explicit PaintedPixels(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintedPixels() override { qApp->removeEventFilter(this); }
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) pixels += qint64(rect.width()) * rect.height();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The team to throw is framed, amber, and the winner green; the bars themselves keep their
+// ground, so a change of turn repaints the two frames and not two bars of a million pixels.
+TEST_F(ScoreboardWindowTest, TheTeamToThrowIsFramedAndAChangeOfTurnRepaintsLittle) {
+    start("three_0_1", 2);
+    open_scoreboard();
+    scoreboard()->resize(1920, 1080);
+    scoreboard()->repaint();
+    const auto edge_and_ground = [&](int team) {
+        const QImage bar = row(team)->grab().toImage();
+        // The frame at the edge; the ground inside it, above the texts.
+        return std::pair{bar.pixelColor(1, bar.height() / 2), bar.pixelColor(bar.width() / 2, bar.height() / 12)};
+    };
+    struct Case {
+        const char* when;
+        std::function<void()> act;
+        int framed;
+        QColor frame;
+    };
+    const Case cases[] = {
+        {"a new game", [] {}, 1, scoreboard_style::kThrowing},
+        {"Player Change", [&] { key(Qt::Key_F8); }, 2, scoreboard_style::kThrowing},
+        {"a visit", [&] { darts({quendel::Dart::treble(20), quendel::Dart::treble(20), quendel::Dart::treble(20)}); },
+         1, scoreboard_style::kThrowing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        PaintedPixels painted(scoreboard());
+        c.act();
+        scoreboard()->repaint(QRect(0, 0, 1, 1));  // paints what is waiting to be painted
+        if (std::string(c.when) == "Player Change") {
+            EXPECT_LT(painted.pixels, 1920 * 1080 / 10) << "a tenth of the window at most";
+            EXPECT_GT(painted.pixels, 0);
+        }
+        for (int team = 1; team <= 2; ++team) {
+            const auto [edge, ground] = edge_and_ground(team);
+            EXPECT_EQ(edge, team == c.framed ? c.frame : scoreboard_style::kRow) << team;
+            EXPECT_EQ(ground, scoreboard_style::kRow) << team;
+        }
+    }
+    key(Qt::Key_F8);  // team 2 again, at 121
+    darts({quendel::Dart::treble(20), quendel::Dart::treble(20), quendel::Dart::single(1)});
+    ASSERT_TRUE(state().game_done);
+    EXPECT_EQ(edge_and_ground(2).first, scoreboard_style::kWinner);
+    EXPECT_EQ(edge_and_ground(1).first, scoreboard_style::kRow);
 }
 
 TEST_F(ScoreboardWindowTest, ShowsABustAndAWinWhileTheirMessageIsUp) {

@@ -30,6 +30,7 @@ protected:
         program = std::make_unique<Program>(notifier, saved_game_path(), &speaker);
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return program->settled(); }, 10000));
         QApplication::setActiveWindow(&program->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
     }

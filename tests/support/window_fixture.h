@@ -70,6 +70,8 @@ public:
         window = &program->window();
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The About splash and what else follows the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return program->settled(); }, 10000));
         activate();
     }
 

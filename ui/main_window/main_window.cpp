@@ -9,7 +9,6 @@
 
 
 #include "artwork.h"
-#include "common/about_at_start.h"
 #include "common/notifier.h"
 #include "common/side_windows.h"
 #include "common/units.h"
@@ -198,12 +197,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     place_again_once_framed(*this, [this] {
         if (size() == placed_size_) place_on_screen();
     });
-}
-
-// The splash is left out when the players have turned off its "Show at start".
-void MainWindow::load() {
-    if (about_shown_at_start()) about_Click();
-    new_game_click();
 }
 
 void MainWindow::about_Click() { side_windows_.show_about(); }

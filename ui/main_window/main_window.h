@@ -43,10 +43,6 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The load handler, run once before the window is first shown: the About window as a
-    // splash (unless it is not to be shown at start), then the setup panels.
-    void load();
-
     // Creates the About window if there is none, places it and shows it without blocking.
     void about_Click();
     void new_game_click();

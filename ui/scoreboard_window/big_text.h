@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QRect>
+#include <QRegion>
 #include <QSizeF>
 #include <QString>
 
@@ -34,6 +35,11 @@ public:
     // The advance of the whole line by the font's line height.
     QSizeF size() const { return size_; }
     void draw(QPainter& painter, const QPointF& top_left, const QColor& colour) const;
+    // The same on a ground of one colour, which the glyphs' boxes are filled with: copied, not
+    // blended, a glyph costs a third as much to paint. Paints the boxes whole (see covered).
+    void draw_on_ground(QPainter& painter, const QPointF& top_left, const QColor& colour, const QColor& ground) const;
+    // The pixels the glyphs' boxes cover in a draw at top_left.
+    QRegion covered(const QPointF& top_left) const;
     // The glyphs a draw at top_left puts on the device, and where.
     std::vector<DrawnGlyph> drawn_glyphs(const QPointF& top_left) const;
 

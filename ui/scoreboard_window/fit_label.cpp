@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -112,8 +113,21 @@ QRectF FitLabel::text_place() const {
     return QRectF(QPointF(x, (height() - size.height()) / 2), size);
 }
 
-void FitLabel::paintEvent(QPaintEvent*) {
-    if (text_.isEmpty()) return;
+void FitLabel::set_ground(const QColor& ground) {
+    ground_ = ground;
+    setAttribute(Qt::WA_OpaquePaintEvent, ground.isValid());
+    update();
+}
+
+void FitLabel::paintEvent(QPaintEvent* event) {
+    const QColor ink = palette().color(QPalette::WindowText);
     QPainter painter(this);
-    shaped_.draw(painter, text_place().topLeft(), palette().color(QPalette::WindowText));
+    if (!ground_.isValid()) {
+        if (!text_.isEmpty()) shaped_.draw(painter, text_place().topLeft(), ink);
+        return;
+    }
+    const QPointF top_left = text_place().topLeft();
+    const QRegion glyphs = text_.isEmpty() ? QRegion() : shaped_.covered(top_left);
+    for (const QRect& rect : event->region() - glyphs) painter.fillRect(rect, ground_);
+    if (!text_.isEmpty()) shaped_.draw_on_ground(painter, top_left, ink, ground_);
 }

@@ -23,6 +23,9 @@ public:
     void show_text(const QString& text);
     // What the label shows, for a screen reader: "Score".
     void read_as(const QString& what);
+    // The label paints its own ground in this colour, the colour of what it stands on, and
+    // nothing under it is painted again when its text changes.
+    void set_ground(const QColor& ground);
 
     const QString& text() const { return text_; }
     // The type the text is drawn in. (It is kept apart from the widget's font, whose every
@@ -47,5 +50,6 @@ private:
     Qt::Alignment alignment_;
     int max_pixels_ = 1;
     double sample_width_ = 0;  // at the reference size
+    QColor ground_;  // none: the label is transparent
     BigText shaped_;  // the text laid out once per change, so a repaint only copies its glyphs
 };

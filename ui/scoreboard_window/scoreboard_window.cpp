@@ -76,6 +76,7 @@ ScoreboardWindow::ScoreboardWindow(const MatchSession& session, QWidget* parent)
     setAutoFillBackground(true);
     setPalette(scoreboard_style::colours(scoreboard_style::kGround, scoreboard_style::kText));
     status_->setPalette(scoreboard_style::colours(scoreboard_style::kGround, scoreboard_style::kThrowing));
+    for (FitLabel* header : {game_name_, round_, status_, turn_darts_}) header->set_ground(scoreboard_style::kGround);
     setMinimumSize(320, 180);
     game_name_->read_as(tr("Game"));
     round_->read_as(tr("Round"));
@@ -85,6 +86,7 @@ ScoreboardWindow::ScoreboardWindow(const MatchSession& session, QWidget* parent)
     for (int i = 0; i < 11; ++i) {
         auto* caption = new FitLabel(QString("caption_%1").arg(i), Qt::AlignHCenter, this);
         caption->setPalette(scoreboard_style::colours(scoreboard_style::kGround, scoreboard_style::kCaption));
+        caption->set_ground(scoreboard_style::kGround);
         captions_.push_back(caption);
     }
     for (int team = 1; team <= quendel::kTeamSlots; ++team) rows_[team - 1] = new TeamRow(team, this);

@@ -1,5 +1,10 @@
 #include "scoreboard_window/team_row.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
 #include "scoreboard_window/fit_label.h"
 #include "scoreboard_window/mark_symbol.h"
 #include "scoreboard_window/scoreboard_style.h"
@@ -13,6 +18,7 @@ constexpr double kWayOutShare = 0.5;
 constexpr double kFigureShare = 0.45;
 constexpr double kNameWithStandingShare = 0.36;  // the name's part of the cell over the standing
 constexpr double kStandingShare = 0.26;
+constexpr int kMarkerShare = 40;  // the frame of the team to throw: a fortieth of the row's height
 
 QString named(const char* what, int team) { return QString("%1_%2").arg(what).arg(team); }
 
@@ -42,10 +48,18 @@ TeamRow::TeamRow(int team, QWidget* parent)
     checkout_->read_as(tr("Checkout percentage"));
     rate_->read_as(tr("Average"));
     darts_->read_as(tr("Darts thrown"));
+    for (FitLabel* text : {name_, score_, standing_, way_out_, checkout_, rate_, darts_}) {
+        text->set_ground(scoreboard_style::kRow);
+    }
 }
 
-void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game, bool checkout, bool standing) {
+void TeamRow::place(const std::vector<QRect>& row_cells, quendel::GameType game, bool checkout, bool standing) {
     const int h = height();
+    // The frame stands in the padding beside the cells and above and below them, so the texts,
+    // which paint their own ground, never cover it.
+    marker_width_ = std::max(1, std::min(h / kMarkerShare, row_cells[0].left()));
+    std::vector<QRect> cells;
+    for (const QRect& cell : row_cells) cells.push_back(cell.adjusted(0, marker_width_, 0, -marker_width_));
     const bool cricket = game == quendel::GameType::Cricket;
     standing_->setVisible(standing);
     if (standing) {
@@ -86,6 +100,23 @@ void TeamRow::show_content(const TeamContent& content, bool won) {
     if (content.throwing == throwing_ && won == won_) return;
     throwing_ = content.throwing;
     won_ = won;
-    using namespace scoreboard_style;
-    setPalette(throwing_ ? colours(won_ ? kWinner : kThrowing, kOnBar) : colours(kRow, kText));
+    update(marker_band());
+}
+
+QColor TeamRow::marker() const {
+    if (!throwing_) return QColor();
+    return won_ ? scoreboard_style::kWinner : scoreboard_style::kThrowing;
+}
+
+QRegion TeamRow::marker_band() const {
+    return QRegion(rect()) - QRegion(rect().adjusted(marker_width_, marker_width_, -marker_width_, -marker_width_));
+}
+
+void TeamRow::paintEvent(QPaintEvent* event) {
+    if (frameShape() != QFrame::NoFrame) QFrame::paintEvent(event);
+    const QColor colour = marker();
+    if (!colour.isValid()) return;
+    QPainter painter(this);
+    // Only what is to be painted: a fill clipped to a few rectangles still walks the whole band.
+    for (const QRect& band : marker_band() & event->region()) painter.fillRect(band, colour);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QColor>
 #include <QRect>
+#include <QRegion>
 
 #include <array>
 #include <vector>
@@ -15,7 +17,8 @@ class MarkSymbol;
 
 // One team's bar across the scoreboard window: name, score, the way out or the Cricket marks,
 // the average or marks per round, and the darts thrown. The team whose turn it is stands out
-// in a bar of its own colour.
+// by a thick frame round its bar, amber, and green round the winner's: a change of turn repaints
+// the two frames, not the two bars.
 class TeamRow : public QFrame {
     Q_OBJECT
 public:
@@ -25,12 +28,20 @@ public:
     // or the seven Cricket targets, then the average or marks per round, the checkout
     // percentage (checkout), then the darts. With `standing`, the name's cell holds the legs
     // and sets won under the name.
-    void place(const std::vector<QRect>& cells, quendel::GameType game, bool checkout, bool standing);
+    void place(const std::vector<QRect>& row_cells, quendel::GameType game, bool checkout, bool standing);
     void show_content(const TeamContent& content, bool won);
 
     bool throwing() const { return throwing_; }
+    // The frame's colour; none while the team is not to throw.
+    QColor marker() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the frame stands: a band round the edge of the bar, in the padding beside the cells.
+    QRegion marker_band() const;
+
     FitLabel* name_;
     FitLabel* score_;
     FitLabel* standing_;
@@ -41,4 +52,5 @@ private:
     std::array<MarkSymbol*, quendel::kTargetCount> marks_{};
     bool throwing_ = false;
     bool won_ = false;
+    int marker_width_ = 2;
 };
