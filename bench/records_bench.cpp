@@ -156,17 +156,17 @@ int main(int argc, char** argv) {
         db.close();
 
         Samples open_quick, open_whole;
-        RecordsDatabase other;
+        RecordsDatabase opened;
         for (int run = 0; run < 3; ++run) {
-            open_quick.time([&] { return other.open(path); });
-            other.close();
+            open_quick.time([&] { return opened.open(path); });
+            opened.close();
         }
         {  // seconds at a league's size: once
             open_whole.time([&] {
-                return other.open(path, RecordsDatabase::Mode::ReadWrite, nullptr, RecordsDatabase::Check::Whole);
+                return opened.open(path, RecordsDatabase::Mode::ReadWrite, nullptr, RecordsDatabase::Check::Whole);
             });
         }
-        other.close();
+        opened.close();
         db.open(path);
 
         const auto busiest = db.find_player(player(0));

@@ -474,9 +474,11 @@ void StatisticsWindow::show_matches() {
     const QSignalBlocker quiet(matches_);
     matches_->clearContents();
     matches_->setRowCount(int(rows_.size()));
-    // Every different text of a column, to size the column for its widest (a league's years hold
-    // tens of thousands of rows, but few different names and games).
+    // Every different game, opponent and result, to size their columns for the widest (a league's
+    // years hold tens of thousands of rows, but few different texts there). The dates are all
+    // alike in width, and the last column stretches: the rows Qt samples size those.
     constexpr int kColumns = 5;
+    constexpr int kFirstMeasured = 1, kLastMeasured = 3;
     std::array<QSet<QString>, kColumns> texts;
     for (int r = 0; r < int(rows_.size()); ++r) {
         const MatchFiguresRow& row = rows_[std::size_t(r)];
@@ -485,14 +487,13 @@ void StatisticsWindow::show_matches() {
         for (int c = 0; c < kColumns; ++c) {
             matches_->setItem(r, c, cell(cells[c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
                                                           : Qt::AlignLeft | Qt::AlignVCenter));
-            texts[c].insert(cells[c]);
+            if (c >= kFirstMeasured && c <= kLastMeasured) texts[c].insert(cells[c]);
         }
     }
-    // Qt sizes a column from its first rows only; the widest text anywhere is measured here.
     matches_->resizeColumnsToContents();
     const QFontMetrics metrics(matches_->font());
     const int margins = 2 * (matches_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, matches_) + 1);
-    for (int c = 0; c < kColumns - 1; ++c) {  // the last column stretches
+    for (int c = kFirstMeasured; c <= kLastMeasured; ++c) {
         int widest = matches_->columnWidth(c);
         for (const QString& text : texts[c]) widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
         matches_->setColumnWidth(c, widest);
