@@ -96,8 +96,23 @@ quendel::MatchRecorder& MatchRecords::recorder() {
         connect(recorder_.get(), &quendel::MatchRecorder::recorded, this, [this] {
             if (statistics_) statistics_->reload();
         });
+        connect(recorder_.get(), &quendel::MatchRecorder::checked, this, [this](const QString& message) {
+            checking_ = false;
+            if (statistics_) statistics_->reload();  // the file may have been moved aside
+            notifier_.inform(&window_, message);
+        });
     }
     return *recorder_;
+}
+
+void MatchRecords::check_records() {
+    if (checking_) return;  // the answer to the check running is on its way
+    if (!recorder_ && !QFileInfo::exists(path_)) {
+        notifier_.inform(&window_, "No matches have been recorded yet: there are no records to check.");
+        return;
+    }
+    checking_ = true;
+    recorder().check();
 }
 
 void MatchRecords::flush() {

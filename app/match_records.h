@@ -51,6 +51,9 @@ public:
     // File > Export Statistics...: the folder is asked through the chooser, then the records are
     // written on a thread of their own while play goes on.
     void export_statistics();
+    // Help > Check Records: the records are read whole on the recorder's thread while play goes
+    // on, and what was found is told in a message (a damaged file is moved aside, as at the start).
+    void check_records();
     void set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
     // How the summary waits for the win's message (by default it does not wait).
     void set_after_messages(AfterMessages after_messages) { after_messages_ = std::move(after_messages); }
@@ -90,6 +93,7 @@ private:
     FolderChooser choose_folder_;
     quendel::MatchKey key_;
     std::unique_ptr<quendel::MatchRecorder> recorder_;
+    bool checking_ = false;  // a check asked for has not answered yet
     StatisticsExport* export_;  // child
     MatchSummary* summary_ = nullptr;        // child window of the main window
     StatisticsWindow* statistics_ = nullptr;  // child window of the main window

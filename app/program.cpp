@@ -49,6 +49,7 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     QObject::connect(records_, &MatchRecords::setup_requested, &window_, &MainWindow::show_setup);
     QObject::connect(menus.statistics, &QAction::triggered, records_, &MatchRecords::open_statistics);
     QObject::connect(menus.export_statistics, &QAction::triggered, records_, &MatchRecords::export_statistics);
+    QObject::connect(menus.check_records, &QAction::triggered, records_, &MatchRecords::check_records);
     // The match settings are remembered between runs; the dialog stores them on OK only.
     window_.set_match_settings(match_settings_.load());
     computer_.set_pace(match_settings_.load_computer_pace());

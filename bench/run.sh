@@ -2,7 +2,7 @@
 # Builds Quendel and the benchmarks in Release and prints the tables: start-up and memory
 # beside the bare baseline window (offscreen and under Xvfb), then the in-process dart timings
 # (one long game of misses among them) and the memory after 1,000 and 100,000 darts; then the computer's levels, calibrated, and the
-# match records at 10,000 matches.
+# match records at 1,000, 10,000 and 100,000 matches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-20}
@@ -29,4 +29,5 @@ build-bench/bench/dart_bench --memory
 echo
 build-bench/bench/computer_calibration --legs "${LEGS:-2000}"
 echo
-build-bench/bench/records_bench "${MATCHES:-10000}"
+# shellcheck disable=SC2086 # the sizes are words of their own
+build-bench/bench/records_bench ${RECORD_SIZES:-1000 10000 100000}

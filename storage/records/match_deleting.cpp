@@ -20,7 +20,7 @@ bool RecordsDatabase::delete_match(const QString& id, QString* error) {
     if (!t.exec(remove)) return fail(describe(t.error()));
     if (remove.numRowsAffected() == 0) return fail("no such match");
     // A name with no match left has nothing to show.
-    t.run("DELETE FROM players WHERE id NOT IN (SELECT player_id FROM match_teams)");
+    t.run("DELETE FROM players WHERE matches = 0");
     if (t.commit()) return true;
     return fail(describe(t.error()));
 }

@@ -30,6 +30,10 @@ QString waiting_text(int count, const QString& why, bool newer, const QString& k
     return why + "\n" + tail + "\n" + kept;
 }
 
+QString matches_text(int count) {
+    return count == 1 ? QString("1 match") : QString("%1 matches").arg(count);
+}
+
 QString caught_up_text(int count) {
     return count == 1 ? QString("The match that waited is recorded now.")
                       : QString("The %1 matches that waited are recorded now.").arg(count);
@@ -48,7 +52,7 @@ public:
           path_(std::move(path)),
           options_(options),
           waiting_(waiting),
-          database_(RecordsDatabase::Options{options.busy_timeout_ms}),
+          database_(RecordsDatabase::Options{options.busy_timeout_ms, true}),
           queue_(PendingQueue::folder_beside(path_)),
           interval_ms_(options.retry_interval_ms) {}
 
@@ -71,7 +75,22 @@ public:
 
     void stop() {
         if (timer_) timer_->stop();
-        database_.close();
+        database_.close_cleanly();
+    }
+
+    void check() {
+        QString message;
+        const RecordsAccess access =
+            database_.open(path_, RecordsDatabase::Mode::ReadWrite, &message, RecordsDatabase::Check::Whole);
+        if (access == RecordsAccess::ReadOnly) {
+            database_.close();  // a newer version's records, which this one never writes
+            message += "\nThey were not checked: that version checks them.";
+        } else if (message.isEmpty()) {
+            message = QString("The match records (%1) were checked whole and are sound: %2.")
+                          .arg(QDir::toNativeSeparators(path_), matches_text(database_.match_count()));
+        }
+        tell(&MatchRecorder::checked, message);
+        try_waiting();
     }
 
     void add(const MatchKey& key, const MatchRecord& match) {
@@ -226,6 +245,10 @@ void MatchRecorder::record(const MatchKey& key, const MatchRecord& match) {
 
 void MatchRecorder::retry() {
     to_worker_->post([w = worker_] { w->try_waiting(); });
+}
+
+void MatchRecorder::check() {
+    to_worker_->post([w = worker_] { w->check(); });
 }
 
 void MatchRecorder::flush() { to_worker_->post_and_wait([] {}); }

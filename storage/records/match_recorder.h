@@ -21,7 +21,9 @@ class RecorderWorker;
 // after each try that fails, up to max_retry_interval_ms), and by the next recorder made on the
 // same records (at the next start). Recording one again is harmless: a match is one row by its key.
 // Each match that starts to wait is said once (problem), and said again once it is in (caught_up).
-// The database is opened (checked, moved aside if broken, upgraded) as the recorder starts.
+// The database is opened (checked, moved aside if broken, upgraded) as the recorder starts: read
+// whole only when the last recorder on it did not end cleanly (the program crashed, the power
+// went), its header and layout otherwise. The recorder that ends closes it cleanly.
 class MatchRecorder : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +46,9 @@ public:
     void record(const MatchKey& key, const MatchRecord& match);
     // Tries the waiting matches again now.
     void retry();
+    // Reads the whole database and checks it, after what was asked before; checked() tells the
+    // result. A damaged file is moved aside and new records are started, as at the start.
+    void check();
     // Returns once everything asked so far has been tried; its signals are on their way.
     void flush();
     // Matches asked for (or left by an earlier run) and not yet in the database.
@@ -57,6 +62,8 @@ signals:  // emitted on the thread the recorder was made on
     void caught_up(const QString& message);
     // The match with this key id is in the database.
     void recorded(const QString& match_id);
+    // What check() found, to tell the user.
+    void checked(const QString& message);
 
 private:
     QThread thread_;

@@ -69,8 +69,18 @@ public:
         ReadWrite,  // checks the file, moves a broken or foreign one aside, creates and upgrades
         ReadOnly,   // opens an existing database as it is; never creates, moves or changes a file
     };
+    // How much of the file a read-write open reads before it trusts it. Reading it whole takes
+    // seconds for a league's years, so it is done when there is a reason to doubt the file.
+    enum class Check {
+        Quick,  // the header and the tables' layout are read (a damaged header or layout shows)
+        Whole,  // every page and index is read and checked (PRAGMA integrity_check)
+    };
     struct Options {
         int busy_timeout_ms = 2000;  // how long a statement waits for another connection's lock
+        // For the records' one long-lived writer, the recorder: a read-write open checks the file
+        // whole unless close_cleanly() closed it after the last such open, and removes the mark
+        // it left (clean_close_mark), so that a crash or a power cut from then on leaves none.
+        bool keeps_clean_close_mark = false;
     };
 
     RecordsDatabase();
@@ -83,8 +93,16 @@ public:
     // (if given) receives what the user should be told, or is emptied when there is nothing to say:
     // a file moved aside (and a new one started), a newer program's file opened read-only, or why
     // it could not be opened.
-    RecordsAccess open(const QString& path, Mode mode = Mode::ReadWrite, QString* message = nullptr);
+    RecordsAccess open(const QString& path, Mode mode = Mode::ReadWrite, QString* message = nullptr,
+                       Check check = Check::Quick);
     void close();
+    // Closes the file; open for writing with keeps_clean_close_mark, it leaves the mark that it
+    // was closed cleanly, so that the next open reads only its header and layout.
+    void close_cleanly();
+    // Whether the last open read the whole file.
+    bool checked_whole() const { return checked_whole_; }
+    // The empty file beside the records that says they were closed cleanly.
+    static QString clean_close_mark(const QString& path);
     RecordsAccess access() const { return access_; }
     const QString& path() const { return path_; }
 
@@ -120,10 +138,10 @@ public:
     QSqlDatabase connection() const;
 
 private:
-    RecordsAccess open_read_write(QString* message, bool after_move);
+    RecordsAccess open_read_write(QString* message, bool after_move, Check check);
     RecordsAccess open_read_only(QString* message, bool newer);
     bool connect(bool read_only, QString* error);
-    RecordsAccess set_aside(const QString& why, QString* message, bool after_move);
+    RecordsAccess set_aside(const QString& why, QString* message, bool after_move, Check check);
     QString move_aside();
     std::vector<StoredMatch> load_matches(const QString& filter, const std::vector<QVariant>& values,
                                           QString* error) const;
@@ -132,6 +150,7 @@ private:
     QString connection_name_;
     QString path_;
     RecordsAccess access_ = RecordsAccess::Closed;
+    bool checked_whole_ = false;
 };
 
 }  // namespace quendel

@@ -53,11 +53,11 @@ bool read_header(QSqlDatabase db, Header* header, QSqlError* error) {
     return true;
 }
 
-// PRAGMA quick_check answers "ok", or lists what it found wrong.
-bool quick_check(QSqlDatabase db, QSqlError* error, bool* damaged) {
+// PRAGMA integrity_check reads every page and index; it answers "ok", or lists what it found wrong.
+bool whole_check(QSqlDatabase db, QSqlError* error, bool* damaged) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec("PRAGMA quick_check")) {
+    if (!query.exec("PRAGMA integrity_check")) {
         *error = query.lastError();
         *damaged = classify(*error) == SqliteTrouble::Broken;
         return false;
@@ -107,18 +107,27 @@ QString cannot_open(const QString& path, const QString& why) {
 
 }  // namespace
 
-RecordsAccess RecordsDatabase::open(const QString& path, Mode mode, QString* message) {
+QString RecordsDatabase::clean_close_mark(const QString& path) { return path + ".closed"; }
+
+RecordsAccess RecordsDatabase::open(const QString& path, Mode mode, QString* message, Check check) {
     close();
     path_ = path;
+    checked_whole_ = false;
     QString said;
-    access_ = mode == Mode::ReadWrite ? open_read_write(&said, false) : open_read_only(&said, false);
+    access_ = mode == Mode::ReadWrite ? open_read_write(&said, false, check) : open_read_only(&said, false);
     if (message) *message = said;
     return access_;
 }
 
-RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move) {
+void RecordsDatabase::close_cleanly() {
+    const bool mark = access_ == RecordsAccess::ReadWrite && options_.keeps_clean_close_mark;
+    close();  // first: the last connection's close folds the write-ahead log into the file
+    if (mark) QFile(clean_close_mark(path_)).open(QIODevice::WriteOnly);  // if it cannot be written, the next open checks whole
+}
+
+RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move, Check check) {
     QDir().mkpath(QFileInfo(path_).absolutePath());  // the data folder may not be there yet
-    if (look_at(path_) == FileLook::NotSqlite) return set_aside("it is not a database", message, after_move);
+    if (look_at(path_) == FileLook::NotSqlite) return set_aside("it is not a database", message, after_move, check);
 
     QString connect_error;
     if (!connect(false, &connect_error)) {
@@ -128,7 +137,7 @@ RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move
     // connection() each time, never kept: closing it (to move the file aside) needs every handle gone.
     QSqlError error;
     auto failed = [&](const QString& what) {
-        if (classify(error) == SqliteTrouble::Broken) return set_aside(what + ": " + describe(error), message, after_move);
+        if (classify(error) == SqliteTrouble::Broken) return set_aside(what + ": " + describe(error), message, after_move, check);
         close();
         *message = cannot_open(path_, describe(error));
         return RecordsAccess::Closed;
@@ -138,18 +147,26 @@ RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move
     if (!read_header(connection(), &header, &error)) return failed("it cannot be read");
     const bool ours = header.application_id == kRecordsApplicationId;
     const bool blank = header.application_id == 0 && header.version == 0 && header.tables == 0;
-    if (!ours && !blank) return set_aside("it belongs to another program", message, after_move);
+    if (!ours && !blank) return set_aside("it belongs to another program", message, after_move, check);
     if (header.version > kRecordsSchemaVersion) return open_read_only(message, true);
 
+    // The quick check is the header and the layout read above. The rest is read when the file
+    // was not closed cleanly (a crash or power cut in the middle of a write), when asked, and
+    // before an upgrade rewrites it (a damaged file is kept as it was found).
+    const bool unclean_end = options_.keeps_clean_close_mark && !QFileInfo::exists(clean_close_mark(path_));
+    const bool whole = !blank && (check == Check::Whole || unclean_end || header.version < kRecordsSchemaVersion);
+    checked_whole_ = checked_whole_ || whole;
     bool damaged = false;
-    if (!blank && !quick_check(connection(), &error, &damaged)) {
-        if (damaged) return set_aside("it is damaged", message, after_move);
+    if (whole && !whole_check(connection(), &error, &damaged)) {
+        if (damaged) return set_aside("it is damaged", message, after_move, check);
         return failed("it cannot be checked");
     }
     if (!run(connection(), "PRAGMA journal_mode = WAL", &error)) return failed("it cannot be written");
     // Each recorded match is on the disk before the next one: this runs beside the board, never in its way.
     if (!run(connection(), "PRAGMA synchronous = FULL", &error)) return failed("it cannot be written");
     if (!upgrade(connection(), header.version, &error)) return failed("it cannot be brought up to date");
+    // From here until close_cleanly() an end of the program is not a clean one.
+    if (options_.keeps_clean_close_mark) QFile::remove(clean_close_mark(path_));
     return RecordsAccess::ReadWrite;
 }
 
@@ -180,7 +197,7 @@ RecordsAccess RecordsDatabase::open_read_only(QString* message, bool newer) {
     return RecordsAccess::ReadOnly;
 }
 
-RecordsAccess RecordsDatabase::set_aside(const QString& why, QString* message, bool after_move) {
+RecordsAccess RecordsDatabase::set_aside(const QString& why, QString* message, bool after_move, Check check) {
     close();
     if (after_move) {  // the new file is no better: leave it be and say so
         *message = cannot_open(path_, why);
@@ -192,7 +209,7 @@ RecordsAccess RecordsDatabase::set_aside(const QString& why, QString* message, b
         return RecordsAccess::Closed;
     }
     QString next;
-    const RecordsAccess access = open_read_write(&next, true);
+    const RecordsAccess access = open_read_write(&next, true, check);
     *message = QString("The match records (%1) could not be used (%2). The file was kept as %3 and new records "
                        "were started.")
                    .arg(QDir::toNativeSeparators(path_), why, QDir::toNativeSeparators(aside));
@@ -209,6 +226,7 @@ QString RecordsDatabase::move_aside() {
     // The write-ahead log belongs to the file it was written for; the shared-memory index is rebuilt.
     if (QFileInfo::exists(path_ + "-wal")) QFile::rename(path_ + "-wal", aside + "-wal");
     QFile::remove(path_ + "-shm");
+    QFile::remove(clean_close_mark(path_));  // it spoke of the file moved aside
     return aside;
 }
 

@@ -210,8 +210,7 @@ std::vector<PlayerSummary> RecordsDatabase::players(QString* error) const {
     }
     QSqlQuery q(connection());
     q.setForwardOnly(true);
-    if (!q.exec("SELECT p.id, p.name, count(DISTINCT t.match_id) FROM players p"
-                " LEFT JOIN match_teams t ON t.player_id = p.id GROUP BY p.id ORDER BY p.name COLLATE NOCASE, p.id")) {
+    if (!q.exec("SELECT id, name, matches FROM players ORDER BY name COLLATE NOCASE, id")) {
         set_error(error, describe(q.lastError()));
         return players;
     }
@@ -222,8 +221,7 @@ std::vector<PlayerSummary> RecordsDatabase::players(QString* error) const {
 std::optional<PlayerSummary> RecordsDatabase::find_player(const std::string& name) const {
     if (access_ == RecordsAccess::Closed) return std::nullopt;
     QSqlQuery q(connection());
-    q.prepare("SELECT p.id, p.name, (SELECT count(DISTINCT match_id) FROM match_teams WHERE player_id = p.id)"
-              " FROM players p WHERE p.name = ?");
+    q.prepare("SELECT id, name, matches FROM players WHERE name = ?");
     q.addBindValue(QString::fromStdString(name));
     if (!q.exec() || !q.next()) return std::nullopt;
     return PlayerSummary{q.value(0).toLongLong(), q.value(1).toString().toStdString(), q.value(2).toInt()};

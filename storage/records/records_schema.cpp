@@ -96,10 +96,33 @@ const std::vector<std::string> kVersion3 = {
     R"(ALTER TABLE visits ADD COLUMN length INTEGER NOT NULL DEFAULT 0)",
 };
 
+// Version 4: each player's number of matches, kept by the database itself as matches are
+// recorded, re-recorded, deleted and moved by a merge, so the list of players reads one row per
+// player instead of every team of every match. A player counts a match once.
+const std::vector<std::string> kVersion4 = {
+    R"(ALTER TABLE players ADD COLUMN matches INTEGER NOT NULL DEFAULT 0)",
+    R"(UPDATE players SET matches = (SELECT count(DISTINCT match_id) FROM match_teams WHERE player_id = players.id))",
+    R"(CREATE TRIGGER player_joins_match AFTER INSERT ON match_teams
+         WHEN NOT EXISTS (SELECT 1 FROM match_teams
+                          WHERE player_id = NEW.player_id AND match_id = NEW.match_id AND team <> NEW.team)
+         BEGIN UPDATE players SET matches = matches + 1 WHERE id = NEW.player_id; END)",
+    R"(CREATE TRIGGER player_leaves_match AFTER DELETE ON match_teams
+         WHEN NOT EXISTS (SELECT 1 FROM match_teams WHERE player_id = OLD.player_id AND match_id = OLD.match_id)
+         BEGIN UPDATE players SET matches = matches - 1 WHERE id = OLD.player_id; END)",
+    R"(CREATE TRIGGER player_moves_match AFTER UPDATE OF player_id ON match_teams
+         WHEN OLD.player_id <> NEW.player_id
+         BEGIN
+           UPDATE players SET matches = matches - 1 WHERE id = OLD.player_id AND NOT EXISTS
+             (SELECT 1 FROM match_teams WHERE player_id = OLD.player_id AND match_id = OLD.match_id);
+           UPDATE players SET matches = matches + 1 WHERE id = NEW.player_id AND NOT EXISTS
+             (SELECT 1 FROM match_teams WHERE player_id = NEW.player_id AND match_id = NEW.match_id AND team <> NEW.team);
+         END)",
+};
+
 }  // namespace
 
 const std::vector<std::vector<std::string>>& records_schema_steps() {
-    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2, kVersion3};
+    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2, kVersion3, kVersion4};
     return steps;
 }
 

@@ -20,6 +20,7 @@
 #include "match_records.h"
 #include "match_session.h"
 #include "made_up_matches.h"
+#include "page_damage.h"
 #include "match_summary/match_summary.h"
 #include "records/csv_export.h"
 #include "records/records_database.h"
@@ -501,6 +502,44 @@ TEST_F(MatchRecordsTest, AMatchThatCannotBeRecordedIsSaidOnceWithoutStoppingPlay
     const std::vector<quendel::StoredMatch> matches = recorded();
     ASSERT_EQ(matches.size(), 1u);
     EXPECT_EQ(matches[0].match, played);
+}
+
+// Help > Check Records reads the records whole beside the board and says what it found; damaged
+// records are kept as they were and new ones begun, as at a start.
+TEST_F(MatchRecordsTest, CheckRecordsSaysWhatTheWholeReadFound) {
+    const QString path = program->records().database_path();
+    const QString aside = path + ".broken-" + QDate::currentDate().toString(Qt::ISODate);
+    const struct {
+        const char* what;
+        bool damaged;
+        std::string says;
+    } cases[] = {
+        {"sound", false, "were checked whole and are sound: 40 matches."},
+        {"damaged", true, "could not be used (it is damaged). The file was kept as " +
+                              QDir::toNativeSeparators(aside).toStdString() + " and new records were started."},
+    };
+    for (const auto& c : cases) {
+        program->records().flush();
+        QFile::remove(path);
+        QFile::remove(aside);
+        fill_records(40);
+        const QByteArray before = c.damaged ? damage_a_middle_page(path) : QByteArray("-");
+        ASSERT_FALSE(before.isEmpty()) << c.what;
+        const std::size_t asked = notifier.messages.size();
+        program->window().menus().check_records->trigger();
+        EXPECT_EQ(notifier.messages.size(), asked) << c.what << ": nothing waits for the check";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.messages.size() > asked; }, 30000)) << c.what;
+        const std::string said = notifier.messages.back();
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(QFileInfo::exists(aside), c.damaged) << c.what;
+    }
+}
+
+TEST_F(MatchRecordsTest, CheckRecordsBeforeTheFirstMatchSaysThereAreNone) {
+    program->window().menus().check_records->trigger();
+    ASSERT_FALSE(notifier.messages.empty());
+    EXPECT_EQ(notifier.messages.back(), "No matches have been recorded yet: there are no records to check.");
+    EXPECT_FALSE(QFileInfo::exists(program->records().database_path())) << "no records are made by the check";
 }
 
 }  // namespace

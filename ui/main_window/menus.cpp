@@ -78,5 +78,6 @@ MainMenus create_menus(QMainWindow* window) {
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    menus.check_records = make_command(window, help, "Check_Records", "&Check Records", {});
     return menus;
 }

@@ -18,6 +18,7 @@ struct MainMenus {
     QAction* undo = nullptr;           // Ctrl+Z
     QAction* redo = nullptr;           // Ctrl+Y, Ctrl+Shift+Z
     QAction* about = nullptr;          // `About`, Ctrl+A
+    QAction* check_records = nullptr;  // Help: the match records read whole and checked
 
     // Undo and Redo name the step they would take ("Undo Treble 20") and are greyed out when
     // there is none.

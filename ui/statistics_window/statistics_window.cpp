@@ -19,10 +19,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QSet>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "common/notifier.h"
 #include "common/window_fit.h"
@@ -36,6 +40,10 @@ using quendel::RecordsDatabase;
 namespace {
 
 enum PeriodChoice { AllTime, Last30Days, ThisYear, BetweenDates };
+
+// How many rows of the match list Qt reads to size its columns (the widest texts are measured
+// apart): measuring every cell of a thousand rows took most of the window's opening.
+constexpr int kSampledRows = 50;
 
 QTableWidget* make_table(const QString& name, const QString& accessible, const QStringList& headers) {
     auto* table = new QTableWidget(0, int(headers.size()));
@@ -173,6 +181,8 @@ void StatisticsWindow::build(const QStringList& chart_library) {
 
     // The matches, and the legs of the one picked.
     matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
+    for (QHeaderView* header : {matches_->horizontalHeader(), matches_->verticalHeader()})
+        header->setResizeContentsPrecision(kSampledRows);
     legs_ = make_table("legs", "Legs of the match", {"Leg", "Started", "Won by", "Darts", "Average"});
     delete_match_ = make_button("&Delete Match...", "delete_match", "Delete the match picked from the records");
     auto* matches_page = new QWidget;
@@ -469,15 +479,30 @@ void StatisticsWindow::show_matches() {
     const QSignalBlocker quiet(matches_);
     matches_->clearContents();
     matches_->setRowCount(int(rows_.size()));
+    // Every different game, opponent and result, to size their columns for the widest (a league's
+    // years hold tens of thousands of rows, but few different texts there). The dates are all
+    // alike in width, and the last column stretches: the rows Qt samples size those.
+    constexpr int kColumns = 5;
+    constexpr int kFirstMeasured = 1, kLastMeasured = 3;
+    std::array<QSet<QString>, kColumns> texts;
     for (int r = 0; r < int(rows_.size()); ++r) {
         const MatchFiguresRow& row = rows_[std::size_t(r)];
         const MatchLine line = match_line(row, player);
-        const QStringList cells = {line.date, line.game, line.against, line.result, line.average};
-        for (int c = 0; c < int(cells.size()); ++c)
+        const std::array<QString, kColumns> cells = {line.date, line.game, line.against, line.result, line.average};
+        for (int c = 0; c < kColumns; ++c) {
             matches_->setItem(r, c, cell(cells[c], c >= 3 ? Qt::AlignRight | Qt::AlignVCenter
                                                           : Qt::AlignLeft | Qt::AlignVCenter));
+            if (c >= kFirstMeasured && c <= kLastMeasured) texts[c].insert(cells[c]);
+        }
     }
     matches_->resizeColumnsToContents();
+    const QFontMetrics metrics(matches_->font());
+    const int margins = 2 * (matches_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, matches_) + 1);
+    for (int c = kFirstMeasured; c <= kLastMeasured; ++c) {
+        int widest = matches_->columnWidth(c);
+        for (const QString& text : texts[c]) widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
+        matches_->setColumnWidth(c, widest);
+    }
     matches_->setCurrentCell(rows_.empty() ? -1 : 0, 0);
     delete_match_->setEnabled(!rows_.empty());
     show_legs();
@@ -515,17 +540,19 @@ void StatisticsWindow::fill_opponents() {
     {
         const QSignalBlocker quiet(opponent_);
         opponent_->clear();
-        std::vector<std::pair<QString, std::int64_t>> met;
+        // Each opponent once (a league's player meets the same few hundreds of times), by name.
+        std::unordered_map<std::int64_t, const std::string*> names;
         for (const MatchFiguresRow& row : rows_)
             for (int slot = 0; slot < row.settings.teams && slot < quendel::kMaxTeams; ++slot)
                 if (row.players[std::size_t(slot)] != current_player() && row.players[std::size_t(slot)] != 0)
-                    met.push_back({QString::fromStdString(row.settings.names[std::size_t(slot)]),
-                                   row.players[std::size_t(slot)]});
+                    names.try_emplace(row.players[std::size_t(slot)], &row.settings.names[std::size_t(slot)]);
+        std::vector<std::pair<QString, std::int64_t>> met;
+        met.reserve(names.size());
+        for (const auto& [id, name] : names) met.push_back({QString::fromStdString(*name), id});
         std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) {
             const int order = QString::compare(a.first, b.first, Qt::CaseInsensitive);
             return order != 0 ? order < 0 : a.second < b.second;
         });
-        met.erase(std::unique(met.begin(), met.end()), met.end());
         for (const auto& [name, id] : met) opponent_->addItem(name, QVariant::fromValue(qint64(id)));
         const int index = opponent_->findData(QVariant::fromValue(qint64(keep)));
         opponent_->setCurrentIndex(index >= 0 ? index : (met.empty() ? -1 : 0));

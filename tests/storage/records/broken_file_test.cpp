@@ -79,7 +79,8 @@ TEST_P(BrokenRecords, AreMovedAsideAndNewRecordsBegin) {
 
     RecordsDatabase db;
     QString message;
-    ASSERT_EQ(db.open(path(), RecordsDatabase::Mode::ReadWrite, &message), RecordsAccess::ReadWrite);
+    ASSERT_EQ(db.open(path(), RecordsDatabase::Mode::ReadWrite, &message, RecordsDatabase::Check::Whole),
+              RecordsAccess::ReadWrite);
     const QString aside = path() + ".broken-" + today();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(aside))) << message.toStdString();
     EXPECT_EQ(file_bytes(aside), before);

@@ -97,6 +97,7 @@ TEST_F(KeptFigures, AreWorkedOutFromTheDartsWhenAVersionOneDatabaseIsUpgraded) {
     db.close();
     {  // version 1 had everything but the figures and the visits' lengths
         RawConnection raw(path());
+        undo_version_4(raw);
         raw.exec("DROP TABLE match_figures");
         raw.exec("ALTER TABLE visits DROP COLUMN length");
         raw.exec("PRAGMA user_version = 1");

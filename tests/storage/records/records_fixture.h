@@ -96,3 +96,11 @@ public:
 private:
     QString name_;
 };
+
+// Takes away what version 4 added (the players' kept numbers of matches), for the tests that
+// make a database of an earlier version out of one of this version.
+inline void undo_version_4(RawConnection& raw) {
+    for (const char* trigger : {"player_joins_match", "player_leaves_match", "player_moves_match"})
+        raw.exec(QString("DROP TRIGGER %1").arg(trigger));
+    raw.exec("ALTER TABLE players DROP COLUMN matches");
+}
