@@ -1,5 +1,7 @@
 #include "main_window/setup_panels.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 
 #include <algorithm>
@@ -9,6 +11,13 @@
 #include "main_window/resume_line.h"
 #include "main_window/setup_look.h"
 #include "match_state.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SetupPanels)
+};
+}  // namespace
 
 namespace {
 
@@ -87,20 +96,20 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     SetupPanels panels;
 
     panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal));
-    make_frame_label(panels.input_val, "Label2", "Game", twips_rect(layout::kLabel2),
+    make_frame_label(panels.input_val, "Label2", Tr::tr("Game"), twips_rect(layout::kLabel2),
                      Qt::AlignHCenter | Qt::AlignTop);
-    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", "Cricket", twips_rect(layout::kCricketChoice));
+    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", Tr::tr("Cricket"), twips_rect(layout::kCricketChoice));
     panels.three_0_1 = make_option(panels.input_val, "three_0_1", "301", twips_rect(layout::kThree01));
     panels.five_0_1 = make_option(panels.input_val, "five_0_1", "501", twips_rect(layout::kFive01));
     panels.cricket_choice->setChecked(true);
-    panels.continue_button = new QPushButton("Continue", panels.input_val);
+    panels.continue_button = new QPushButton(Tr::tr("Continue"), panels.input_val);
     panels.continue_button->setObjectName("continue");
     panels.continue_button->setGeometry(twips_rect(layout::kContinue));
 
     panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers));
     // The options speak in the window's font, not in the printing font of the box around them.
     panels.players->setFont(client->font());
-    make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(layout::kPlayersChoice),
+    make_frame_label(panels.players, "Players_Choice", Tr::tr("Players:"), twips_rect(layout::kPlayersChoice),
                      Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < 3; ++index) {
         panels.two_play[index] = make_option(panels.players, QString::fromStdString(two_play_name(index)),
