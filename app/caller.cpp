@@ -2,6 +2,8 @@
 
 #include "game_type.h"
 
+#include <utility>
+
 Caller::Caller(MatchSession& session, quendel::Speaker& speaker, QObject* parent)
     : QObject(parent), session_(session), speaker_(speaker) {
     connect(&session_, &MatchSession::acted, this, &Caller::follow);
@@ -18,11 +20,21 @@ bool Caller::game_in_progress() const {
     return play && !play->won() && !play->leg().game_done && quendel::is_team_slot(play->leg().cur_team);
 }
 
+void Caller::set_words(quendel::CallWords words, std::string notice) {
+    words_ = words;
+    notice_ = std::move(notice);
+}
+
+void Caller::say(std::vector<std::string> calls) {
+    if (!notice_.empty()) calls.insert(calls.begin(), std::exchange(notice_, {}));
+    speaker_.say_all(calls);
+}
+
 void Caller::call_score_left() {
     if (!on_ || !game_in_progress()) return;
     const quendel::MatchPlay& play = *session_.play();
-    const std::string call = quendel::score_left_call(play.settings().game, play.settings().out, at_the_board(play));
-    if (!call.empty()) speaker_.say(call);
+    const std::string call = quendel::score_left_call(play.settings().game, play.settings().out, at_the_board(play), words_);
+    if (!call.empty()) say({call});
 }
 
 // What is said as the step lands: a completed visit, a game shot. What was said about a step
@@ -45,7 +57,7 @@ void Caller::follow(const MatchEvent& event) {
     } else if (const quendel::Fact* ended = event.first(Kind::TurnEnded)) {
         calls = calls_for_turn_ended(*play, ended->team, event.has(Kind::DartScored) || visit_was_open);
     }
-    if (!calls.empty()) speaker_.say_all(calls);
+    if (!calls.empty()) say(std::move(calls));
 }
 
 std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& play, const quendel::Fact& won,
@@ -61,7 +73,7 @@ std::vector<std::string> Caller::calls_for_leg_won(const quendel::MatchPlay& pla
         completed.name = play.settings().name_of(won.team);
         completed.leg = {won.leg_number, won.set_number, play.settings().sets_to_win_match > 1, won_set,
                          won_match};
-        return quendel::visit_calls(completed);
+        return quendel::visit_calls(completed, words_);
     }
     return {};
 }
@@ -75,7 +87,7 @@ std::vector<std::string> Caller::calls_for_turn_ended(const quendel::MatchPlay& 
     if (!visit_thrown || !has_visit) {
         // The turn passed before a dart: only what the team coming to the board requires.
         if (!quendel::is_countdown_game(settings.game)) return {};
-        std::string required = quendel::requirement_call(next.name, next.score, settings.out);
+        std::string required = quendel::requirement_call(next.name, next.score, settings.out, words_);
         if (required.empty()) return {};
         return {required};
     }
@@ -85,7 +97,7 @@ std::vector<std::string> Caller::calls_for_turn_ended(const quendel::MatchPlay& 
     completed.visit = legs.back().visits.back();
     completed.name = play.settings().name_of(team);
     completed.next = next;
-    return quendel::visit_calls(completed);
+    return quendel::visit_calls(completed, words_);
 }
 
 quendel::AtTheBoard Caller::at_the_board(const quendel::MatchPlay& play) const {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "caller/calls.h"
+#include "calls/calls.h"
 #include "match_session.h"
 #include "speaker.h"
 
@@ -24,9 +24,13 @@ public:
     void call_score_left();
     // A game is on the board whose score can be called.
     bool game_in_progress() const;
+    // The language of the calls; `notice`, when not empty, is said once before the next call
+    // (that the language asked for has no voice and English is spoken).
+    void set_words(quendel::CallWords words, std::string notice = {});
 
 private:
     void follow(const MatchEvent& event);
+    void say(std::vector<std::string> calls);
     std::vector<std::string> calls_for_leg_won(const quendel::MatchPlay& play, const quendel::Fact& won, bool won_set,
                                                bool won_match) const;
     // visit_thrown: the team threw in the turn that passed (else it passed by Player Change).
@@ -37,5 +41,7 @@ private:
     MatchSession& session_;
     quendel::Speaker& speaker_;
     bool on_ = false;
-    bool visit_open_ = false;  // the team at the board had thrown in its turn before this action
+    bool visit_open_ = false;
+    quendel::CallWords words_;
+    std::string notice_;  // the team at the board had thrown in its turn before this action
 };

@@ -1,31 +1,46 @@
 #include "caller_controls.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <mutex>
 
 #include "caller.h"
 #include "main_window/menus.h"
+#include "languages.h"
 #include "match_session.h"
 #include "speaker.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CallerControls)
+};
+}  // namespace
 
 namespace {
 
 const QString kOnKey = "caller/on";
 const QString kVolumeKey = "caller/volume";
 const QString kVoiceKey = "caller/voice";
-const QString kCallerText = "&Caller";
+QString caller_text() { return Tr::tr("&Caller"); }
 const QList<int> kVolumes{100, 75, 50, 25};
 
 // "No sound output: connection refused" is shown as "no sound output".
 QString short_reason(const std::string& reason) {
     QString text = QString::fromStdString(reason).section(':', 0, 0).trimmed();
     if (!text.isEmpty()) text[0] = text[0].toLower();
+    // The speaker's reasons in the player's language.
+    if (text == QLatin1String("no sound output")) return Tr::tr("no sound output");
+    if (text == QLatin1String("no voice")) return Tr::tr("no voice");
     return text;
 }
 
@@ -42,25 +57,25 @@ CallerControls::CallerControls(QMainWindow* window, MatchSession& session, Calle
     view->addSeparator();
     view->setToolTipsVisible(true);
 
-    caller_ = view->addAction(kCallerText);
+    caller_ = view->addAction(caller_text());
     caller_->setObjectName("Caller");
     caller_->setCheckable(true);
-    caller_->setToolTip("Speaks each visit, what a team requires and each game shot; R calls the score left");
+    caller_->setToolTip(Tr::tr("Speaks each visit, what a team requires and each game shot; R calls the score left"));
     window->addAction(caller_);
 
-    score_left_ = view->addAction("Call Score &Left");
+    score_left_ = view->addAction(Tr::tr("Call Score &Left"));
     score_left_->setObjectName("Call_Score_Left");
     score_left_->setShortcut(QKeySequence(Qt::Key_R));
     window->addAction(score_left_);
 
-    voice_menu_ = view->addMenu("Caller &Voice");
+    voice_menu_ = view->addMenu(Tr::tr("Caller &Voice"));
     name_by_title(voice_menu_);
     voice_menu_->setObjectName("Caller_Voice");
     auto* volumes = new QActionGroup(voice_menu_);
     const QSettings settings;
     speaker_.set_volume(settings.value(kVolumeKey, 100).toInt());
     for (const int percent : kVolumes) {
-        QAction* volume = voice_menu_->addAction(QString("Volume %1%").arg(percent));
+        QAction* volume = voice_menu_->addAction(Tr::tr("Volume %1%").arg(percent));
         volume->setObjectName(QString("Volume_%1").arg(percent));
         volume->setCheckable(true);
         volume->setChecked(percent == speaker_.volume());
@@ -106,7 +121,7 @@ CallerControls::~CallerControls() {
 void CallerControls::show_availability() {
     const bool available = speaker_.available();
     caller_->setEnabled(available);
-    caller_->setText(available ? kCallerText : kCallerText + " (" + short_reason(speaker_.unavailable_reason()) + ")");
+    caller_->setText(available ? caller_text() : caller_text() + " (" + short_reason(speaker_.unavailable_reason()) + ")");
     // Without sound the program plays on silently, and the choice stays as it was for next time.
     caller_object_.set_on(available && caller_->isChecked());
     voice_menu_->setEnabled(available);
@@ -118,10 +133,38 @@ void CallerControls::show_score_left() {
     score_left_->setEnabled(caller_object_.on() && caller_object_.game_in_progress());
 }
 
+void CallerControls::choose_language() {
+    const std::vector<quendel::Voice> voices = speaker_.voices();
+    if (!language_.empty() || voices.empty()) return;
+    const std::string wanted = languages::installed().toStdString();
+    const auto speaks = [&](const std::string& language) {
+        return std::any_of(voices.begin(), voices.end(),
+                           [&](const quendel::Voice& v) { return quendel::voice_language(v.id) == language; });
+    };
+    language_ = speaks(wanted) ? wanted : "en";
+    std::string notice;
+    if (language_ != wanted) {
+        // Said in English, the language the caller falls back to.
+        notice = "There is no " + QLocale::languageToString(QLocale(QString::fromStdString(wanted)).language()).toStdString() +
+                 " voice; the caller speaks English.";
+    }
+    const quendel::CallLanguage calls = language_ == "de"   ? quendel::CallLanguage::German
+                                        : language_ == "nl" ? quendel::CallLanguage::Dutch
+                                                            : quendel::CallLanguage::English;
+    caller_object_.set_words({calls, calls == quendel::CallLanguage::English ? nullptr : languages::translator()},
+                             notice);
+    if (quendel::voice_language(speaker_.voice()) == language_) return;
+    for (const quendel::Voice& voice : voices) {
+        if (quendel::voice_language(voice.id) == language_) return speaker_.set_voice(voice.id);
+    }
+}
+
 // The voices come once the speaker is ready; the menu is filled when they do.
 void CallerControls::fill_voices() {
     if (!voices_->actions().isEmpty()) return;
+    choose_language();
     for (const quendel::Voice& voice : speaker_.voices()) {
+        if (quendel::voice_language(voice.id) != language_) continue;
         const QString id = QString::fromStdString(voice.id);
         QAction* action = voice_menu_->addAction(QString::fromStdString(voice.name));
         action->setCheckable(true);

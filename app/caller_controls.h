@@ -33,6 +33,9 @@ private:
     void show_availability();
     void show_score_left();
     void fill_voices();
+    // The caller speaks the windows' language when the speech data has a voice for it, else
+    // English; the voice menu offers the voices of the language spoken.
+    void choose_language();
 
     MatchSession& session_;
     Caller& caller_object_;
@@ -41,6 +44,7 @@ private:
     QAction* score_left_ = nullptr;
     QMenu* voice_menu_ = nullptr;
     QActionGroup* voices_ = nullptr;
+    std::string language_;  // of the calls, once the voices are known
     // Lets the speaker's thread reach this object only while it lives.
     struct Relay;
     std::shared_ptr<Relay> relay_;

@@ -5,6 +5,7 @@
 #include "application_identity.h"
 #include "command_line.h"
 #include "common/notifier.h"
+#include "languages.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return answer->exit_status;
     }
     QApplication app(argc, argv);
+    languages::install(languages::chosen());
     DesktopNotifier notifier;
     Program program(notifier);
     program.start();

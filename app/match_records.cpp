@@ -1,5 +1,7 @@
 #include "match_records.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +14,13 @@
 #include "statistics_window/csv_export_choice.h"
 #include "statistics_export.h"
 #include "statistics_window/statistics_window.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchRecords)
+};
+}  // namespace
 
 namespace {
 
@@ -40,7 +49,7 @@ MatchRecords::MatchRecords(MatchSession& session, QWidget& window, Notifier& not
       path_(database_path),
       export_(new StatisticsExport(notifier, this)) {
     choose_folder_ = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, "Export Statistics");
+        return QFileDialog::getExistingDirectory(parent, Tr::tr("Export Statistics"));
     };
     connect(&session_, &MatchSession::acted, this, &MatchRecords::follow);
 }

@@ -1,5 +1,7 @@
 #include "statistics_export.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QProgressDialog>
 #include <QThread>
@@ -8,6 +10,13 @@
 
 #include "common/notifier.h"
 #include "records/records_database.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsExport)
+};
+}  // namespace
 
 struct StatisticsExport::Run {
     enum class Outcome { Done, NoRecords, Unreadable, Failed, Cancelled };
@@ -47,10 +56,10 @@ void StatisticsExport::start(QWidget* parent, const QString& database_path, cons
 
     // Not modal, and shown without taking the keyboard: a dart typed and entered meanwhile goes
     // to the board, not to Cancel.
-    progress_ = new QProgressDialog("Exporting the statistics...", "Cancel", 0, int(kProgressSteps), parent);
+    progress_ = new QProgressDialog(Tr::tr("Exporting the statistics..."), Tr::tr("Cancel"), 0, int(kProgressSteps), parent);
     progress_->setAttribute(Qt::WA_ShowWithoutActivating);
     progress_->setObjectName("export_progress");
-    progress_->setWindowTitle("Export Statistics");
+    progress_->setWindowTitle(Tr::tr("Export Statistics"));
     progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
@@ -103,18 +112,18 @@ void StatisticsExport::end() {
     QWidget* parent = parent_;
     switch (run_->outcome) {
     case Run::Outcome::Done:
-        notifier_.notice(parent, QString("The statistics were exported to %1 (%2, %3, %4).")
+        notifier_.notice(parent, Tr::tr("The statistics were exported to %1 (%2, %3, %4).")
                                      .arg(QDir::toNativeSeparators(folder_), quendel::kMatchesCsv,
                                           quendel::kLegsCsv, quendel::kDartsCsv));
         break;
     case Run::Outcome::NoRecords:
-        notifier_.notice(parent, "There are no statistics to export yet.");
+        notifier_.notice(parent, Tr::tr("There are no statistics to export yet."));
         break;
     case Run::Outcome::Unreadable:
-        notifier_.notice(parent, QString("The statistics cannot be read (%1).").arg(run_->error));
+        notifier_.notice(parent, Tr::tr("The statistics cannot be read (%1).").arg(run_->error));
         break;
     case Run::Outcome::Failed:
-        notifier_.notice(parent, QString("The statistics could not be exported (%1).").arg(run_->error));
+        notifier_.notice(parent, Tr::tr("The statistics could not be exported (%1).").arg(run_->error));
         break;
     case Run::Outcome::Cancelled:  // asked by the player: the folder is as it was, nothing to say
         break;

@@ -30,9 +30,10 @@ struct Dart {
     // What it takes off in 301 and 501: the bull 25, the double bull 50.
     int points() const;
 
-    // "Treble 20", "Double 5", "Single 1", "Bull", "Double Bull", "Miss".
+    // "Treble 20", "Double 5", "Single 1", "Bull", "Double Bull", "Miss", for tests' and logs'
+    // messages; the windows word a dart themselves (ui/common/match_words.h).
     std::string name() const;
-    // "T20", "D5", "1", "Bull", "DBull", "Miss".
+    // "T20", "D5", "1", "Bull", "DBull", "Miss": the dart as the saved game and the CSV export write it.
     std::string short_name() const;
 
     bool operator==(const Dart&) const = default;

@@ -9,7 +9,8 @@ enum class GameType { None, Cricket, Game301, Game501 };
 
 inline bool is_countdown_game(GameType game) { return game == GameType::Game301 || game == GameType::Game501; }
 
-// The game's name as the scoreboard heads it: "CRICKET", "301", "501"; empty for None.
+// The game's word in the saved game's text: "CRICKET", "301", "501"; empty for None. The
+// windows word the game themselves (ui/common/match_words.h).
 inline std::string game_name(GameType game) {
     switch (game) {
         case GameType::Cricket: return "CRICKET";

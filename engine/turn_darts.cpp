@@ -20,14 +20,4 @@ TurnDarts last_turn(const MatchPlay& match) {
     return turn;
 }
 
-std::string describe_turn(const MatchPlay& match, const TurnDarts& turn) {
-    if (turn.darts.empty() || !is_team_slot(turn.team)) return {};
-    std::string text = match.settings().names[static_cast<std::size_t>(turn.team - 1)] + ":";
-    for (const Dart& dart : turn.darts) text += "  " + dart.short_name();
-    if (is_countdown_game(match.settings().game)) {
-        text += turn.bust ? "   Bust" : "   = " + std::to_string(turn.points());
-    }
-    return text;
-}
-
 }  // namespace quendel

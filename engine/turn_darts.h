@@ -24,8 +24,4 @@ struct TurnDarts {
 // Read from the match's account: MatchPlay::last_visit().
 TurnDarts last_turn(const MatchPlay& match);
 
-// The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
-// the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
-std::string describe_turn(const MatchPlay& match, const TurnDarts& turn);
-
 }  // namespace quendel

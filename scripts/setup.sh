@@ -16,6 +16,8 @@ PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pu
 PACKAGES+=(libqt6sql6-sqlite)
 # The statistics window's chart.
 PACKAGES+=(qt6-charts-dev)
+# The languages: lupdate, lrelease and lconvert, and Qt's own translations (message boxes, file dialog).
+PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The real-window test reads the records with SQLite's own shell.
 PACKAGES+=(sqlite3)
 # The accessibility test: Qt's private headers to listen in-process, and a real accessibility bus

@@ -17,12 +17,12 @@ public:
 
     std::string start() override {
         if (std::string reason = espeak::start(settings_.data_path); !reason.empty()) return reason;
-        if (espeak::english_voices().empty()) return "No voice: the speech data holds no English voice";
+        if (espeak::caller_voices().empty()) return "No voice: the speech data holds no English voice";
         std::string error;
         if (!open_output(error)) return error;
         return {};
     }
-    std::vector<Voice> voices() override { return espeak::english_voices(); }
+    std::vector<Voice> voices() override { return espeak::caller_voices(); }
     int sample_rate() override { return espeak::sample_rate(); }
     std::vector<short> render(const std::string& text, const std::string& voice_id,
                               const std::function<bool()>& stop) override {

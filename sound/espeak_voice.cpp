@@ -64,7 +64,7 @@ int sample_rate() {
     return started_path_ ? espeak_ng_GetSampleRate() : 0;
 }
 
-std::vector<Voice> english_voices() {
+std::vector<Voice> caller_voices() {
     std::lock_guard guard(lock_);
     std::vector<Voice> voices;
     if (!started_path_) return voices;
@@ -74,7 +74,11 @@ std::vector<Voice> english_voices() {
         const char* languages = (*v)->languages;
         if (languages == nullptr || languages[0] == 0) continue;
         const std::string language = languages + 1;
-        if (language == "en" || language.rfind("en-", 0) == 0) voices.push_back({(*v)->identifier, (*v)->name});
+        for (const char* spoken : {"en", "de", "nl"}) {
+            if (language == spoken || language.rfind(std::string(spoken) + "-", 0) == 0) {
+                voices.push_back({(*v)->identifier, (*v)->name});
+            }
+        }
     }
     return voices;
 }

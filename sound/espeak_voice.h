@@ -18,8 +18,8 @@ std::string start(const std::string& data_path);
 // The sample rate of what synthesize() gives (mono, signed 16 bit).
 int sample_rate();
 
-// The English voices in the data (the calls are English words).
-std::vector<Voice> english_voices();
+// The voices in the data of the languages the caller speaks: English, German and Dutch.
+std::vector<Voice> caller_voices();
 
 // Renders `text` with the voice `voice_id` at `words_per_minute` into samples. Stops early, and
 // gives what it has, as soon as `stop()` is true. Empty when the synthesizer is not started or

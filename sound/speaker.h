@@ -14,6 +14,12 @@ struct Voice {
     bool operator==(const Voice&) const = default;
 };
 
+// The language of a voice by its id: "gmw/en-US" -> "en", "gmw/de" -> "de".
+inline std::string voice_language(const std::string& id) {
+    const std::string file = id.substr(id.rfind('/') + 1);
+    return file.substr(0, file.find('-'));
+}
+
 // Where the caller's words go. Every call returns at once: speech happens elsewhere, so a dart
 // or a window never waits for the voice. When no voice or no sound output is there, available()
 // says so and every call is a silent no-op.

@@ -5,7 +5,7 @@
 
 #include <QSettings>
 
-#include "match_settings_text.h"
+#include "name_checks.h"
 
 namespace {
 
@@ -93,14 +93,14 @@ public:
             const auto text = this->text(key);
             const std::string name = text ? quendel::trimmed_name(text->toStdString()) : std::string();
             const std::string fallback = quendel::default_team_name(t + 1);
-            s.names[t] = text && quendel::name_problem(name).empty() ? name : fell_back(key, fallback);
+            s.names[t] = text && !quendel::name_problem(name) ? name : fell_back(key, fallback);
         }
         const auto problems = quendel::name_problems(s.names, s.teams);
         for (int t = 0; t < s.teams; ++t) {
-            if (!problems[t].empty()) s.names[t] = fell_back(kNames.arg(t + 1), quendel::default_team_name(t + 1));
+            if (problems[t]) s.names[t] = fell_back(kNames.arg(t + 1), quendel::default_team_name(t + 1));
         }
-        for (const std::string& problem : quendel::name_problems(s.names, s.teams)) {
-            if (problem.empty()) continue;
+        for (const quendel::NameProblem& problem : quendel::name_problems(s.names, s.teams)) {
+            if (!problem) continue;
             for (int t = 0; t < s.teams; ++t) s.names[t] = fell_back(kNames.arg(t + 1), quendel::default_team_name(t + 1));
             break;
         }
@@ -186,7 +186,7 @@ void MatchSettingsStore::save(const MatchSettings& s) {
     QStringList used = used_names();
     for (int t = s.teams - 1; t >= 0; --t) {
         const QString name = QString::fromStdString(quendel::trimmed_name(s.names[t]));
-        if (!quendel::name_problem(name.toStdString()).empty() || is_default_name(name)) continue;
+        if (quendel::name_problem(name.toStdString()) || is_default_name(name)) continue;
         used.removeIf([&](const QString& old) { return old.compare(name, Qt::CaseInsensitive) == 0; });
         used.prepend(name);
     }
@@ -229,7 +229,7 @@ QStringList MatchSettingsStore::used_names() const {
     QStringList used;
     for (const QString& entry : stored) {
         const QString name = entry.trimmed();
-        if (!quendel::name_problem(name.toStdString()).empty() || is_default_name(name)) continue;
+        if (quendel::name_problem(name.toStdString()) || is_default_name(name)) continue;
         if (used.contains(name, Qt::CaseInsensitive)) continue;
         used.append(name);
         if (used.size() == kMaxUsedNames) break;

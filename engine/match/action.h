@@ -15,7 +15,8 @@ struct Action {
     static Action throw_of(const Dart& d) { return {Kind::Dart, d}; }
     static Action player_change() { return {Kind::PlayerChange, {}}; }
 
-    // "Treble 20", "Miss", "Player Change": what the Edit menu calls the step.
+    // "Treble 20", "Miss", "Player Change", for tests' and logs' messages; the windows word the
+    // step themselves (ui/common/match_words.h).
     std::string name() const { return kind == Kind::Dart ? dart.name() : "Player Change"; }
 
     bool operator==(const Action&) const = default;

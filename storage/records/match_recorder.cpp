@@ -1,5 +1,7 @@
 #include "records/match_recorder.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QTimer>
 
@@ -9,6 +11,13 @@
 
 #include "records/pending_queue.h"
 #include "records/records_database.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchRecorder)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -23,10 +32,10 @@ std::size_t length(const MatchRecord& match) {
 
 // newer: the records are a newer version's, which this one never writes.
 QString waiting_text(int count, const QString& why, bool newer, const QString& kept) {
-    const QString which = count == 1 ? QString("the match") : QString("%1 matches").arg(count);
-    const QString tail = newer          ? QString("Play goes on; %1 waits for a version that can record it.").arg(which)
-                         : count == 1 ? QString("Play goes on; the match is recorded at the next chance.")
-                                      : QString("Play goes on; %1 wait and are recorded at the next chance.").arg(which);
+    const QString which = count == 1 ? Tr::tr("the match") : Tr::tr("%1 matches").arg(count);
+    const QString tail = newer          ? Tr::tr("Play goes on; %1 waits for a version that can record it.").arg(which)
+                         : count == 1 ? Tr::tr("Play goes on; the match is recorded at the next chance.")
+                                      : Tr::tr("Play goes on; %1 wait and are recorded at the next chance.").arg(which);
     return why + "\n" + tail + "\n" + kept;
 }
 
@@ -35,8 +44,8 @@ QString matches_text(int count) {
 }
 
 QString caught_up_text(int count) {
-    return count == 1 ? QString("The match that waited is recorded now.")
-                      : QString("The %1 matches that waited are recorded now.").arg(count);
+    return count == 1 ? Tr::tr("The match that waited is recorded now.")
+                      : Tr::tr("The %1 matches that waited are recorded now.").arg(count);
 }
 
 }  // namespace
@@ -123,7 +132,7 @@ public:
                 // Opened again at the next try: a connection that found the file read-only or
                 // damaged stays so, even once the file is mended.
                 database_.close();
-                failure = QString("The match cannot be recorded (%1).").arg(error);
+                failure = Tr::tr("The match cannot be recorded (%1).").arg(error);
                 break;
             }
             const QString id = entry.pending.key.id;
@@ -168,11 +177,11 @@ private:
         }
         if (newly > 0) {
             const QString folder = QDir::toNativeSeparators(queue_.folder());
-            const QString it = newly == 1 ? "it is" : "they are";
+            const QString it = newly == 1 ? Tr::tr("it is") : Tr::tr("they are");
             const QString kept =
                 disk_error.isEmpty()
-                    ? QString("Until then %1 kept in %2.").arg(it, folder)
-                    : QString("It cannot be kept in %1 (%2): what waits is lost if Quendel ends before then.")
+                    ? Tr::tr("Until then %1 kept in %2.").arg(it, folder)
+                    : Tr::tr("It cannot be kept in %1 (%2): what waits is lost if Quendel ends before then.")
                           .arg(folder, disk_error);
             tell(&MatchRecorder::problem, waiting_text(newly, why, newer, kept));
         }
@@ -190,7 +199,7 @@ private:
         // A newer program's file is only read: what would be recorded waits instead.
         if (access == RecordsAccess::ReadOnly) database_.close();
         if (newer) *newer = access == RecordsAccess::ReadOnly;
-        if (why) *why = message.isEmpty() ? QString("The match records cannot be opened.") : message;
+        if (why) *why = message.isEmpty() ? Tr::tr("The match records cannot be opened.") : message;
         return false;
     }
 

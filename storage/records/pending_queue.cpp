@@ -1,5 +1,7 @@
 #include "records/pending_queue.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,13 @@
 #include <QUrl>
 
 #include <algorithm>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PendingQueue)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -39,7 +48,7 @@ QString PendingQueue::file_of(const QString& match_id) const {
 
 bool PendingQueue::keep(const PendingMatch& pending, QString* error) {
     if (!QDir().mkpath(folder_)) {
-        if (error) *error = QString("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
+        if (error) *error = Tr::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
         return false;
     }
     QSaveFile file(file_of(pending.key.id));
@@ -65,7 +74,7 @@ PendingQueue::Loaded PendingQueue::load() {
             // Its name is how it is found again once recorded: one that does not match would stay forever.
             if (pending && file_of(pending->key.id) != info.filePath()) {
                 pending.reset();
-                why = "its name is not its match's";
+                why = Tr::tr("its name is not its match's");
             }
         }
         if (pending) {
@@ -74,9 +83,9 @@ PendingQueue::Loaded PendingQueue::load() {
         }
         const QString aside = free_name(info.filePath() + ".damaged");
         const QString kept = QFile::rename(info.filePath(), aside)
-                                 ? QString("The file was kept as %1.").arg(QDir::toNativeSeparators(aside))
-                                 : QString("It could not be moved aside and stays where it is.");
-        loaded.messages << QString("A match waiting to be recorded (%1) cannot be read (%2). %3")
+                                 ? Tr::tr("The file was kept as %1.").arg(QDir::toNativeSeparators(aside))
+                                 : Tr::tr("It could not be moved aside and stays where it is.");
+        loaded.messages << Tr::tr("A match waiting to be recorded (%1) cannot be read (%2). %3")
                                .arg(QDir::toNativeSeparators(info.filePath()), why, kept);
     }
     std::stable_sort(loaded.matches.begin(), loaded.matches.end(),

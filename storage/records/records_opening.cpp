@@ -1,6 +1,8 @@
 // Opening the records: a file that is damaged or another program's is moved aside, never
 // written over; a newer program's is only read; an older one is brought up to date step by step.
 #include <QDate>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,13 @@
 #include "records/records_schema.h"
 #include "records/sqlite_errors.h"
 #include "records/whole_visits_step.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(RecordsOpening)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -35,7 +44,7 @@ struct Header {
 bool read_one(QSqlDatabase db, const QString& sql, QVariant* value, QSqlError* error) {
     QSqlQuery query(db);
     if (!query.exec(sql) || !query.next()) {
-        *error = query.lastError().isValid() ? query.lastError() : QSqlError("", "no answer", QSqlError::UnknownError);
+        *error = query.lastError().isValid() ? query.lastError() : QSqlError("", Tr::tr("no answer"), QSqlError::UnknownError);
         return false;
     }
     *value = query.value(0);
@@ -44,11 +53,11 @@ bool read_one(QSqlDatabase db, const QString& sql, QVariant* value, QSqlError* e
 
 bool read_header(QSqlDatabase db, Header* header, QSqlError* error) {
     QVariant value;
-    if (!read_one(db, "SELECT count(*) FROM sqlite_master", &value, error)) return false;
+    if (!read_one(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), &value, error)) return false;
     header->tables = value.toInt();
-    if (!read_one(db, "PRAGMA application_id", &value, error)) return false;
+    if (!read_one(db, QStringLiteral("PRAGMA application_id"), &value, error)) return false;
     header->application_id = value.toLongLong();
-    if (!read_one(db, "PRAGMA user_version", &value, error)) return false;
+    if (!read_one(db, QStringLiteral("PRAGMA user_version"), &value, error)) return false;
     header->version = value.toInt();
     return true;
 }
@@ -57,7 +66,7 @@ bool read_header(QSqlDatabase db, Header* header, QSqlError* error) {
 bool whole_check(QSqlDatabase db, QSqlError* error, bool* damaged) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec("PRAGMA integrity_check")) {
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
         *error = query.lastError();
         *damaged = classify(*error) == SqliteTrouble::Broken;
         return false;
@@ -78,10 +87,10 @@ bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
     const auto& steps = records_schema_steps();
     for (int version = from; version < kRecordsSchemaVersion; ++version) {
         if (version >= int(steps.size())) {
-            *error = QSqlError("", QString("no way up from version %1").arg(version), QSqlError::UnknownError);
+            *error = QSqlError("", Tr::tr("no way up from version %1").arg(version), QSqlError::UnknownError);
             return false;
         }
-        bool ok = run(db, "BEGIN IMMEDIATE", error);
+        bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error);
         for (const std::string& statement : steps[version])
             ok = ok && run(db, QString::fromStdString(statement), error);
         // Every visit counted whole, the passes put back, and the figures of every match worked
@@ -89,12 +98,12 @@ bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
         // The matches are read as this version reads them, so this is done once the tables have
         // every column it reads: not in the step to version 2.
         if (ok && version == 2) ok = count_whole_visits(db, error);
-        if (ok && version == 0) ok = run(db, QString("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
-        ok = ok && run(db, QString("PRAGMA user_version = %1").arg(version + 1), error);
-        ok = ok && run(db, "COMMIT", error);
+        if (ok && version == 0) ok = run(db, QStringLiteral("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
+        ok = ok && run(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1), error);
+        ok = ok && run(db, QStringLiteral("COMMIT"), error);
         if (!ok) {
             QSqlError ignored;
-            run(db, "ROLLBACK", &ignored);
+            run(db, QStringLiteral("ROLLBACK"), &ignored);
             return false;
         }
     }
@@ -102,7 +111,7 @@ bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
 }
 
 QString cannot_open(const QString& path, const QString& why) {
-    return QString("The match records (%1) cannot be opened (%2).").arg(QDir::toNativeSeparators(path), why);
+    return Tr::tr("The match records (%1) cannot be opened (%2).").arg(QDir::toNativeSeparators(path), why);
 }
 
 }  // namespace
@@ -127,7 +136,7 @@ void RecordsDatabase::close_cleanly() {
 
 RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move, Check check) {
     QDir().mkpath(QFileInfo(path_).absolutePath());  // the data folder may not be there yet
-    if (look_at(path_) == FileLook::NotSqlite) return set_aside("it is not a database", message, after_move, check);
+    if (look_at(path_) == FileLook::NotSqlite) return set_aside(Tr::tr("it is not a database"), message, after_move, check);
 
     QString connect_error;
     if (!connect(false, &connect_error)) {
@@ -144,10 +153,10 @@ RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move
     };
 
     Header header;
-    if (!read_header(connection(), &header, &error)) return failed("it cannot be read");
+    if (!read_header(connection(), &header, &error)) return failed(Tr::tr("it cannot be read"));
     const bool ours = header.application_id == kRecordsApplicationId;
     const bool blank = header.application_id == 0 && header.version == 0 && header.tables == 0;
-    if (!ours && !blank) return set_aside("it belongs to another program", message, after_move, check);
+    if (!ours && !blank) return set_aside(Tr::tr("it belongs to another program"), message, after_move, check);
     if (header.version > kRecordsSchemaVersion) return open_read_only(message, true);
 
     // The quick check is the header and the layout read above. The rest is read when the file
@@ -158,13 +167,13 @@ RecordsAccess RecordsDatabase::open_read_write(QString* message, bool after_move
     checked_whole_ = checked_whole_ || whole;
     bool damaged = false;
     if (whole && !whole_check(connection(), &error, &damaged)) {
-        if (damaged) return set_aside("it is damaged", message, after_move, check);
-        return failed("it cannot be checked");
+        if (damaged) return set_aside(Tr::tr("it is damaged"), message, after_move, check);
+        return failed(Tr::tr("it cannot be checked"));
     }
-    if (!run(connection(), "PRAGMA journal_mode = WAL", &error)) return failed("it cannot be written");
+    if (!run(connection(), QStringLiteral("PRAGMA journal_mode = WAL"), &error)) return failed(Tr::tr("it cannot be written"));
     // Each recorded match is on the disk before the next one: this runs beside the board, never in its way.
-    if (!run(connection(), "PRAGMA synchronous = FULL", &error)) return failed("it cannot be written");
-    if (!upgrade(connection(), header.version, &error)) return failed("it cannot be brought up to date");
+    if (!run(connection(), QStringLiteral("PRAGMA synchronous = FULL"), &error)) return failed(Tr::tr("it cannot be written"));
+    if (!upgrade(connection(), header.version, &error)) return failed(Tr::tr("it cannot be brought up to date"));
     // From here until close_cleanly() an end of the program is not a clean one.
     if (options_.keeps_clean_close_mark) QFile::remove(clean_close_mark(path_));
     return RecordsAccess::ReadWrite;
@@ -187,11 +196,11 @@ RecordsAccess RecordsDatabase::open_read_only(QString* message, bool newer) {
     }
     if (header.application_id != kRecordsApplicationId || header.version < kRecordsSchemaVersion) {
         close();
-        *message = cannot_open(path_, "they are not this version's records");
+        *message = cannot_open(path_, Tr::tr("they are not this version's records"));
         return RecordsAccess::Closed;
     }
     if (newer)
-        *message = QString("The match records (%1) were written by a newer version of Quendel. They are read but "
+        *message = Tr::tr("The match records (%1) were written by a newer version of Quendel. They are read but "
                            "not changed: matches played now are not recorded.")
                        .arg(QDir::toNativeSeparators(path_));
     return RecordsAccess::ReadOnly;
@@ -205,12 +214,12 @@ RecordsAccess RecordsDatabase::set_aside(const QString& why, QString* message, b
     }
     const QString aside = move_aside();
     if (aside.isEmpty()) {
-        *message = cannot_open(path_, why + "; it cannot be moved aside");
+        *message = cannot_open(path_, why + Tr::tr("; it cannot be moved aside"));
         return RecordsAccess::Closed;
     }
     QString next;
     const RecordsAccess access = open_read_write(&next, true, check);
-    *message = QString("The match records (%1) could not be used (%2). The file was kept as %3 and new records "
+    *message = Tr::tr("The match records (%1) could not be used (%2). The file was kept as %3 and new records "
                        "were started.")
                    .arg(QDir::toNativeSeparators(path_), why, QDir::toNativeSeparators(aside));
     if (!next.isEmpty()) *message += "\n" + next;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "languages.h"
 #include "league_settings.h"
 #include "program_with_caller.h"
 
@@ -162,6 +163,48 @@ TEST_F(CallerTest, WithoutSoundTheItemSaysWhyIsGreyedAndThePlaySilent) {
     throw_darts({T20, T20, T20});
     EXPECT_TRUE(speaker.log().empty());
     EXPECT_EQ(program->session().state().score[1], 321);
+}
+
+}  // namespace
+
+namespace {
+
+// The caller in the windows' language: German words when there is a German voice, else English
+// after saying so once.
+class CallerInGerman : public CallerTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(languages::install("de"));
+        CallerTest::SetUp();
+    }
+    void TearDown() override {
+        CallerTest::TearDown();
+        languages::install("en");
+    }
+};
+
+TEST_F(CallerInGerman, WithAGermanVoiceItCallsInGerman) {
+    speaker.add_voice({"gmw/de", "German"});
+    open_program();
+    turn_caller_on();
+    EXPECT_EQ(speaker.voice(), "gmw/de");
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
+    throw_darts({T20, T20, T20});
+    throw_darts({M, M, M});
+    throw_darts({T20, T20, T20});
+    throw_darts({M, Dart::single(20), Dart::single(1)});
+    EXPECT_EQ(speaker.said(), (Strings{"Einhundertachtzig!", "Keine Punkte", "Einhundertachtzig!", "Einundzwanzig",
+                                       "Anna, du brauchst einhunderteinundvierzig"}));
+}
+
+TEST_F(CallerInGerman, WithoutAGermanVoiceItSaysSoOnceAndCallsInEnglish) {
+    turn_caller_on();
+    EXPECT_EQ(speaker.voice(), "en");
+    program->session().new_match(anna_v_ben(quendel::GameType::Game501));
+    throw_darts({T20, T20, T20});
+    throw_darts({M, M, M});
+    EXPECT_EQ(speaker.said(), (Strings{"There is no German voice; the caller speaks English.", "One hundred and eighty!",
+                                       "No score"}));
 }
 
 }  // namespace

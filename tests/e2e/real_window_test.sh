@@ -12,7 +12,7 @@
 # scoreboard_comes_back (which finds the scoreboard window as the part before left it),
 # nothing_lost, fast_entry, typed_in_scoreboard_window, dart_during_bust_message,
 # killed_after_change_of_game, league_match, killed_during_leg_message, against_the_computer,
-# scaled_board.
+# scaled_board, german_menus.
 # QUENDEL_E2E_PARTS="NAME ..." runs only those, and QUENDEL_E2E_WM=none or openbox only one of
 # the two runs.
 #
@@ -843,11 +843,33 @@ part_scaled_board() {
     forget_settings
 }
 
+# ---------------------------------------------------------------- in German
+# Started with LANG=de_DE.UTF-8 the program speaks German: Alt+A opens "&Ansicht" (no English menu
+# has that key), A in it "&Anzeigetafel", whose window is called "Quendel-Anzeigetafel".
+
+scoreboard_through_german_menu() {
+    xdotool key --delay 100 alt+a a
+    wait_until 3 window_shown "Quendel-Anzeigetafel"
+}
+play_in_german() {
+    check "Ansicht > Anzeigetafel opens the window \"Quendel-Anzeigetafel\"" \
+        wait_until 30 scoreboard_through_german_menu
+    check "no window has its English title" window_gone "Quendel Scoreboard"
+}
+part_german_menus() {
+    forget_settings
+    local lang=${LANG-} language=${LANGUAGE-}
+    export LANG=de_DE.UTF-8 LANGUAGE=de
+    at_the_board "in German" play_in_german
+    export LANG=$lang LANGUAGE=$language
+    forget_settings
+}
+
 # ---------------------------------------------------------------- the parts, in order
 
 all_parts="launch_turn_quit other_windows_open scoreboard_comes_back nothing_lost fast_entry
     typed_in_scoreboard_window dart_during_bust_message killed_after_change_of_game league_match
-    killed_during_leg_message against_the_computer scaled_board"
+    killed_during_leg_message against_the_computer scaled_board german_menus"
 for part in ${QUENDEL_E2E_PARTS:-$all_parts}; do
     if [ "$(type -t "part_$part")" != function ]; then
         fail "no part named $part (the parts: $(echo $all_parts))"

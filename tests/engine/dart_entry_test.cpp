@@ -102,7 +102,15 @@ TEST(AsPlayed, BeforeALegADartStaysWhatItIs) { EXPECT_EQ(as_played(MatchState{},
 
 using TurnDartsTest = LegTest;
 
-std::string turn_now(const MatchPlay& match) { return describe_turn(match, last_turn(match)); }
+// The turn in the file form of its darts, with its total: "Team 1:  T20  5  Miss   = 65".
+std::string turn_now(const MatchPlay& match) {
+    const TurnDarts turn = last_turn(match);
+    if (turn.darts.empty()) return {};
+    std::string text = match.settings().name_of(turn.team) + ":";
+    for (const Dart& dart : turn.darts) text += "  " + dart.short_name();
+    if (!is_countdown_game(match.settings().game)) return text;
+    return text + (turn.bust ? "   Bust" : "   = " + std::to_string(turn.points()));
+}
 
 TEST_F(TurnDartsTest, ShowsTheTurnInProgressWithItsTotal) {
     start(k301, 2);

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "match_settings_store.h"
-#include "match_settings_text.h"
+#include "common/match_words.h"
 #include "window_fixture.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(MatchSettingsLine, FourLongNamesGiveWayInsideTheLinesRoom) {
     MatchSettingsStore().save(league);
     open_program();
     const auto* label = control<QLabel>("match_settings_line");
-    const QString whole = QString::fromStdString(quendel::match_settings_line(league));
+    const QString whole = MatchWords::match_settings_line(league);
     ASSERT_NE(line(), whole) << "too long to stand whole";
     const QRect room = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), line());

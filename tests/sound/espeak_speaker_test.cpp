@@ -36,11 +36,15 @@ TEST(EspeakVoice, RendersAWholeCall) {
     EXPECT_TRUE(espeak::synthesize("Sixty", "no-such-voice", 160, [] { return false; }).empty());
 }
 
-TEST(EspeakVoice, OffersTheEnglishVoices) {
+TEST(EspeakVoice, OffersTheVoicesOfTheCallersLanguages) {
     ASSERT_EQ(espeak::start(""), "");
-    const std::vector<Voice> voices = espeak::english_voices();
+    const std::vector<Voice> voices = espeak::caller_voices();
     ASSERT_FALSE(voices.empty());
-    EXPECT_TRUE(std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return v.id == "gmw/en-US"; }));
+    for (const char* id : {"gmw/en-US", "gmw/de", "gmw/nl"}) {
+        EXPECT_TRUE(std::any_of(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; })) << id;
+    }
+    EXPECT_EQ(voice_language("gmw/en-GB-x-rp"), "en");
+    EXPECT_EQ(voice_language("gmw/nl"), "nl");
     for (const Voice& voice : voices) {
         EXPECT_FALSE(voice.name.empty());
         EXPECT_FALSE(espeak::synthesize("Sixty", voice.id, 160, [] { return false; }).empty()) << voice.id;

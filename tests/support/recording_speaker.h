@@ -61,7 +61,9 @@ public:
     void on_availability_changed(std::function<void()> listener) override { listener_ = std::move(listener); }
     void set_volume(int percent) override { volume_ = percent; }
     int volume() const override { return volume_; }
-    std::vector<Voice> voices() const override { return {{"en", "English"}, {"en-us", "English (America)"}}; }
+    std::vector<Voice> voices() const override { return voices_; }
+    // A voice of another language in the speech data ("gmw/de").
+    void add_voice(const Voice& voice) { voices_.push_back(voice); }
     void set_voice(const std::string& id) override { voice_ = id; }
     std::string voice() const override { return voice_; }
 
@@ -71,6 +73,7 @@ private:
     std::deque<std::string> pending_;
     std::string reason_;
     std::function<void()> listener_;
+    std::vector<Voice> voices_{{"en", "English"}, {"en-us", "English (America)"}};
     int volume_ = 100;
     std::string voice_ = "en";
 };

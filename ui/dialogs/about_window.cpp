@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,13 @@
 
 #include "common/about_at_start.h"
 #include "common/units.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(AboutWindow)
+};
+}  // namespace
 
 namespace {
 
@@ -41,14 +49,14 @@ AboutWindow::AboutWindow(std::function<void()> about_click, QWidget* main_window
     make_label(this, "Label1", "Varnel", twips_rect(120, 120, 2055, 615), ui_font(Face::TimesNewRoman, 26.25),
                Qt::AlignHCenter | Qt::AlignTop);
     // The credit lines reach to the OK button, so that the names are shown whole at 12 pt.
-    make_label(this, "Label2", QString("Programmer : ") + kAuthors, twips_rect(255, 1335, 3240, 345), credit_font);
-    make_label(this, "Label3", QString("Dart Board by : ") + kAuthors, twips_rect(255, 1680, 3240, 285),
+    make_label(this, "Label2", Tr::tr("Programmer : ") + kAuthors, twips_rect(255, 1335, 3240, 345), credit_font);
+    make_label(this, "Label3", Tr::tr("Dart Board by : ") + kAuthors, twips_rect(255, 1680, 3240, 285),
                credit_font);
-    auto* notice = make_label(this, "Label4", "Freeware.\nNo warranty of any kind.", twips_rect(2295, 120, 2595, 1095),
+    auto* notice = make_label(this, "Label4", Tr::tr("Freeware.\nNo warranty of any kind."), twips_rect(2295, 120, 2595, 1095),
                               ui_font(Face::TimesNewRoman, 9.75), Qt::AlignRight | Qt::AlignTop);
     notice->setWordWrap(true);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(Tr::tr("OK"), this);
     ok->setObjectName("About_OK");
     ok->setGeometry(twips_rect(3510, 1575, 1110, 540));
     ok->setFont(credit_font);

@@ -1,11 +1,19 @@
 #include "player_change_window.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "artwork.h"
 #include "common/accessible_pane.h"
 #include "common/units.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PlayerChangeWindow)
+};
+}  // namespace
 
 namespace {
 
@@ -26,7 +34,7 @@ PlayerChangeWindow::PlayerChangeWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint) {
     setObjectName("PChange");
-    setWindowTitle("Player Change");
+    setWindowTitle(Tr::tr("Player Change"));
     // Darts are entered in the main window while this is on view: it must never take the focus,
     // and a click on it goes through to the board beneath. The input shape Qt gives it is empty,
     // but a window manager would put it in a frame of its own that takes the clicks (openbox
@@ -40,7 +48,7 @@ PlayerChangeWindow::PlayerChangeWindow()
     make_icon_picture(this, "Picture1_0", twips_rect(240, 120, 495, 495));
     make_icon_picture(this, "Picture1_1", twips_rect(3720, 120, 495, 495));
 
-    auto* request = new QLabel("Please Remove Your Darts", this);
+    auto* request = new QLabel(Tr::tr("Please Remove Your Darts"), this);
     request->setObjectName("Play_change_label");
     // Two lines of 18 pt serif need 55 pixels: the label is a little taller than 735 twips so the
     // second line is not cut off; the space below it is empty anyway.
@@ -58,14 +66,14 @@ PlayerChangeWindow::PlayerChangeWindow()
     lblplay_no_->setLineWidth(1);
 }
 
-void PlayerChangeWindow::open_for_team(int team) { open_for(QString("Team #%1").arg(team)); }
+void PlayerChangeWindow::open_for_team(int team) { open_for(Tr::tr("Team #%1").arg(team)); }
 
 void PlayerChangeWindow::open_for(const QString& next) {
     // Placed before every opening, so it stands at the same spot wherever the main window is.
     setGeometry(twips_rect(915, 1815, 4620, 2715));
     show();
     raise();
-    lblplay_no_->setText(next + " is next");
+    lblplay_no_->setText(next + Tr::tr(" is next"));
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

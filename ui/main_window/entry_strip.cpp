@@ -1,5 +1,7 @@
 #include "main_window/entry_strip.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -13,16 +15,25 @@
 #include "common/notifier.h"
 #include "common/units.h"
 #include "main_window/layout.h"
+#include "common/match_words.h"
 #include "turn_darts.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(EntryStrip)
+};
+}  // namespace
 
 namespace {
 
 const QColor kKeysGrey(90, 90, 90);
 
-const char* const kKeysText =
-    "Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  "
+QString keys_text() {
+    return Tr::tr("Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  "
     "50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit "
-    "on the board.";
+    "on the board.");
+}
 
 QLabel* make_label(QWidget* strip, const char* name, const QString& text, const QRect& place, const QFont& font) {
     auto* label = new QLabel(text, strip);
@@ -50,12 +61,12 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     setAccessibleName(tr("Dart entry"));
     setGeometry(twips_rect(layout::kEntryStrip));
 
-    auto* caption = make_label(this, "entry_caption", "Dart:", QRect(0, 0, 40, 28), ui_font(Face::Arial, 11));
+    auto* caption = make_label(this, "entry_caption", Tr::tr("Dart:"), QRect(0, 0, 40, 28), ui_font(Face::Arial, 11));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     line_ = new QLineEdit(this);
     line_->setObjectName("dart_entry");
-    line_->setAccessibleName("Dart");
+    line_->setAccessibleName(Tr::tr("Dart"));
     line_->setAccessibleDescription(tr("Type a dart on the keyboard, then Enter"));
     line_->setGeometry(44, 0, 70, 28);
     line_->setFont(ui_font(Face::Arial, 12));
@@ -73,7 +84,7 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     // the board area and the strip beneath it as well.
     turn_->setAutoFillBackground(true);
 
-    QLabel* keys = make_label(this, "entry_keys", kKeysText, QRect(0, 36, 408, 72), ui_font(Face::Arial, 8.25, false));
+    QLabel* keys = make_label(this, "entry_keys", keys_text(), QRect(0, 36, 408, 72), ui_font(Face::Arial, 8.25, false));
     keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keys->setWordWrap(true);
     QPalette grey = keys->palette();
@@ -85,10 +96,10 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
 
 void EntryStrip::show_turn(const quendel::MatchPlay* match) {
     const quendel::TurnDarts turn = match ? quendel::last_turn(*match) : quendel::TurnDarts{};
-    const QString text = match ? QString::fromStdString(quendel::describe_turn(*match, turn)) : QString();
+    const QString text = match ? MatchWords::turn(*match, turn) : QString();
     turn_->setText(match ? fitted_turn(text, QString::fromStdString(match->settings().name_of(turn.team)), *turn_) : text);
     QStringList names;
-    for (const quendel::Dart& dart : turn.darts) names << QString::fromStdString(dart.name());
+    for (const quendel::Dart& dart : turn.darts) names << MatchWords::dart(dart);
     turn_->setToolTip(names.join(", "));
     accessible_pane::set_reading(turn_, text);  // whole, however long the name
 }

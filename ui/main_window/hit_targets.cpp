@@ -1,5 +1,7 @@
 #include "main_window/hit_targets.h"
 
+#include <QCoreApplication>
+
 #include <QMouseEvent>
 #include <QHash>
 #include <QPainter>
@@ -7,7 +9,15 @@
 #include <type_traits>
 
 #include "main_window/layout.h"
+#include "common/match_words.h"
 #include "common/units.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(HitTargets)
+};
+}  // namespace
 
 namespace {
 
@@ -94,19 +104,19 @@ BoardTargets create_hit_targets(QWidget* client, const std::function<void(const 
             const QString caption = index == 0 ? QString::number(array.number) : QString();
             const quendel::Dart dart = quendel::Dart::ring(array.number, index + 1);
             QPushButton* target = make_target(client, QString::fromStdString(target_object_name(array.number, index)),
-                                              caption, QString::fromStdString(dart.name()),
+                                              caption, MatchWords::dart(dart),
                                               twips_rect(at.left, at.top, size.width, size.height));
             route(target, dart);
             targets.numbers[array.number - 1][index] = target;
         }
     }
 
-    targets.bull = make_target(client, "bull", "Bull", "Bull", twips_rect(layout::kBull));
+    targets.bull = make_target(client, "bull", Tr::tr("Bull"), Tr::tr("Bull"), twips_rect(layout::kBull));
     route(targets.bull, quendel::Dart::bull());
 
     targets.dbl_bull = new DoubleBullSpot(client);
     targets.dbl_bull->setObjectName("dbl_bull");
-    targets.dbl_bull->setAccessibleName("Double Bull");
+    targets.dbl_bull->setAccessibleName(Tr::tr("Double Bull"));
     targets.dbl_bull->setGeometry(twips_rect(layout::kDblBull));
     targets.dbl_bull->hide();
     route(targets.dbl_bull, quendel::Dart::double_bull());

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "main_window/board_zoom.h"
 #include "main_window/entry_strip.h"
 #include "main_window/fast_entry.h"
+#include "main_window/language_menu.h"
 #include "main_window/layout.h"
 #include "main_window/bull_up_line.h"
 #include "main_window/match_line.h"
@@ -27,6 +29,13 @@
 #include "main_window/step_cues.h"
 #include "match_session.h"
 #include "saved_game/saved_game_keeper.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+}  // namespace
 
 namespace {
 
@@ -56,6 +65,7 @@ MainWindow::MainWindow(MatchSession& session, SavedGameKeeper& saved_game, Notif
     setFont(ui_font(Face::MsSansSerif, 8.25));
     create_controls();
     menus_ = create_menus(this);
+    add_language_menu(findChild<QMenu*>("View_Menu"), [this](const QString& text) { notifier_.inform(this, text); });
     set_up_timer(open_player_change_timer_, "Timer2", kPlayerChangeOpenMs);
     set_up_timer(close_player_change_timer_, "Timer3", kPlayerChangeCloseMs);
     keeper_.set_setup(setup_choice());
@@ -81,7 +91,7 @@ void MainWindow::create_controls() {
     targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { enter_dart(dart); });
     boxes_ = create_scoreboard_boxes(client_);
 
-    play_chg_ = new QPushButton("Player Change", client_);
+    play_chg_ = new QPushButton(Tr::tr("Player Change"), client_);
     play_chg_->setObjectName("play_chg");
     play_chg_->setGeometry(twips_rect(layout::kPlayChg));
     play_chg_->setFont(ui_font(Face::Arial, 8.25));
@@ -145,7 +155,7 @@ void MainWindow::connect_commands() {
     }
     connect(&keeper_, &SavedGameKeeper::can_resume_changed, this, &MainWindow::show_resume_offer);
     connect(&keeper_, &SavedGameKeeper::cannot_save, this, [this](const QString& error) {
-        notifier_.inform(this, QString("The game cannot be saved (%1).\nPlay goes on.").arg(error));
+        notifier_.inform(this, Tr::tr("The game cannot be saved (%1).\nPlay goes on.").arg(error));
     });
     connect(&session_, &MatchSession::acted, this, &MainWindow::after_action);
     connect(&session_, &MatchSession::bull_up_moved, this, &MainWindow::show_bull_up);
@@ -243,7 +253,7 @@ void MainWindow::start_match(const quendel::MatchSettings& settings) {
 
 void MainWindow::resume_game() {
     std::optional<quendel::SavedMatch> saved = keeper_.resume();
-    if (!saved) return notifier_.inform(this, "The saved game could not be read.");
+    if (!saved) return notifier_.inform(this, Tr::tr("The saved game could not be read."));
     close_player_change_now();
     setup_.choose(saved->setup.game, saved->setup.teams);
     hide_setup();
@@ -285,7 +295,7 @@ void MainWindow::show_bull_up() {
 // A dart refused while the computer throws says why: a beep alone is lost in a room with music.
 bool MainWindow::enter_dart(const quendel::Dart& dart) {
     if (session_.throw_dart(dart)) return true;
-    if (session_.computer_to_throw()) banner_->tell("The computer is throwing");
+    if (session_.computer_to_throw()) banner_->tell(Tr::tr("The computer is throwing"));
     return false;
 }
 
@@ -309,7 +319,7 @@ void MainWindow::change_player() { session_.change_player(); }
 
 void MainWindow::confirmed_quit() {
     wait_for_saved_game();  // nothing is lost if the program is ended while the question is up
-    notifier_.confirm(this, "Quit? Are You Sure", [this] { close(); });
+    notifier_.confirm(this, Tr::tr("Quit? Are You Sure"), [this] { close(); });
 }
 
 // A step taken back or played again may end a turn or begin one: the announcement of the step
@@ -328,9 +338,9 @@ void MainWindow::redo_click() {
 void MainWindow::open_player_change() {
     const int team = session_.state().cur_team;
     const std::string name = session_.play() ? session_.play()->settings().name_of(team) : std::string();
-    const QString next = has_own_name(name, team) ? QString::fromStdString(name) : QString("Team #%1").arg(team);
+    const QString next = has_own_name(name, team) ? QString::fromStdString(name) : Tr::tr("Team #%1").arg(team);
     if (quick_messages_) {
-        banner_->tell("Please Remove Your Darts \u2014 " + next + " is next");
+        banner_->tell(Tr::tr("Please Remove Your Darts \u2014 ") + next + Tr::tr(" is next"));
     } else {
         side_windows_.open_player_change(next);
     }

@@ -1,5 +1,7 @@
 #include "main_window/match_line.h"
 
+#include <QCoreApplication>
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QStringList>
@@ -11,6 +13,13 @@
 #include "main_window/names_giving_way.h"
 
 namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchLine)
+};
+}  // namespace
+
+namespace {
 
 // Below the entry line and the three rows of key help, inside the strip.
 const QRect kPlace(0, 88, 408, 20);
@@ -18,7 +27,7 @@ const QRect kPlace(0, 88, 408, 20);
 using TeamName = std::function<QString(int team)>;
 
 // "Legs: Anna 1, Ben 0", or with figures only, in the order of the teams, "Legs: 1–0".
-QString standing(const quendel::MatchPlay& match, const TeamName& name, bool figures_only, const char* what,
+QString standing(const quendel::MatchPlay& match, const TeamName& name, bool figures_only, const QString& what,
                  int (quendel::MatchPlay::*won)(int) const) {
     QStringList teams;
     for (int team = 1; team <= match.settings().teams; ++team) {
@@ -32,11 +41,11 @@ QString line_text(const quendel::MatchPlay& match, const TeamName& name, bool fi
     const quendel::MatchSettings& settings = match.settings();
     const bool sets = settings.sets_to_win_match > 1;
     QStringList parts;
-    parts << (sets ? QString("Set %1, leg %2").arg(match.set_number()).arg(match.leg_number())
-                   : QString("Leg %1").arg(match.leg_number()));
-    if (sets) parts << standing(match, name, figures_only, "Sets", &quendel::MatchPlay::sets_won);
-    parts << standing(match, name, figures_only, "Legs", &quendel::MatchPlay::legs_won);
-    parts << name(match.leg_starter()) + " threw first";
+    parts << (sets ? Tr::tr("Set %1, leg %2").arg(match.set_number()).arg(match.leg_number())
+                   : Tr::tr("Leg %1").arg(match.leg_number()));
+    if (sets) parts << standing(match, name, figures_only, Tr::tr("Sets"), &quendel::MatchPlay::sets_won);
+    parts << standing(match, name, figures_only, Tr::tr("Legs"), &quendel::MatchPlay::legs_won);
+    parts << name(match.leg_starter()) + Tr::tr(" threw first");
     return parts.join(" \u2014 ");
 }
 

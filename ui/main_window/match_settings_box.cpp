@@ -13,7 +13,14 @@
 #include "main_window/layout.h"
 #include "main_window/names_giving_way.h"
 #include "main_window/setup_look.h"
-#include "match_settings_text.h"
+#include "common/match_words.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchSettingsBox)
+};
+}  // namespace
 
 namespace {
 
@@ -31,7 +38,7 @@ QString fitted(const quendel::MatchSettings& settings, const QString& whole, con
         for (std::string& name : shortened.names) {
             name = metrics.elidedText(QString::fromStdString(name), Qt::ElideRight, name_width).toStdString();
         }
-        return QString::fromStdString(quendel::match_settings_line(shortened));
+        return MatchWords::match_settings_line(shortened);
     };
     if (std::optional<QString> text = with_names_giving_way(metrics, with_names, fits)) return *text;
     // Even names of three letters leave it too long: its end gives way too.
@@ -41,10 +48,10 @@ QString fitted(const quendel::MatchSettings& settings, const QString& whole, con
 }  // namespace
 
 void MatchSettingsBox::describe(const quendel::MatchSettings& settings) const {
-    const QString text = QString::fromStdString(quendel::match_settings_line(settings));
+    const QString text = MatchWords::match_settings_line(settings);
     line->setText(fitted(settings, text, *line));
     line->setToolTip(line->text() == text ? QString() : text);
-    line->setAccessibleName("Match: " + text);
+    line->setAccessibleName(Tr::tr("Match: ") + text);
 }
 
 MatchSettingsBox create_match_settings_box(QWidget* client) {
@@ -62,7 +69,7 @@ MatchSettingsBox create_match_settings_box(QWidget* client) {
     settings.line->setWordWrap(true);
     settings.line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    settings.button = new QPushButton("Match &Settings...", settings.box);
+    settings.button = new QPushButton(Tr::tr("Match &Settings..."), settings.box);
     settings.button->setObjectName("match_settings_button");
     // Like every button of the window it takes no focus: no stray key presses it.
     settings.button->setFocusPolicy(Qt::NoFocus);

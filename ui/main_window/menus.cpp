@@ -1,9 +1,18 @@
 #include "main_window/menus.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
+
+#include "common/match_words.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Menus)
+};
+}  // namespace
 
 namespace {
 
@@ -36,48 +45,48 @@ void MainMenus::show_history(const std::optional<quendel::Action>& next_undo,
                              const std::optional<quendel::Action>& next_redo) const {
     const auto show = [](QAction* command, const QString& verb, const std::optional<quendel::Action>& step) {
         command->setEnabled(step.has_value());
-        command->setText(step ? verb + " " + QString::fromStdString(step->name()) : verb);
+        command->setText(step ? verb + " " + MatchWords::action(*step) : verb);
     };
-    show(undo, "&Undo", next_undo);
-    show(redo, "&Redo", next_redo);
+    show(undo, Tr::tr("&Undo"), next_undo);
+    show(redo, Tr::tr("&Redo"), next_redo);
 }
 
 MainMenus create_menus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     // Menus speak in the desktop's own menu font, not in the window's.
     bar->setFont(QApplication::font(bar));
-    bar->setAccessibleName(QCoreApplication::translate("MainMenus", "Menus"));
+    bar->setAccessibleName(Tr::tr("Menus"));
 
     MainMenus menus;
-    QMenu* file = make_menu(bar, "New", "&File");
-    menus.new_game = make_command(window, file, "New_game", "&New", {QKeySequence(Qt::Key_F5)});
-    menus.resume = make_command(window, file, "Resume_game", "&Resume Game", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    QMenu* file = make_menu(bar, "New", Tr::tr("&File"));
+    menus.new_game = make_command(window, file, "New_game", Tr::tr("&New"), {QKeySequence(Qt::Key_F5)});
+    menus.resume = make_command(window, file, "Resume_game", Tr::tr("&Resume Game"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
     menus.resume->setEnabled(false);
     menus.match_settings =
-        make_command(window, file, "Match_Settings", "Match &Settings...", {QKeySequence(Qt::CTRL | Qt::Key_M)});
-    menus.export_statistics = make_command(window, file, "Export_Statistics", "&Export Statistics...", {});
-    menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
-    menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});
+        make_command(window, file, "Match_Settings", Tr::tr("Match &Settings..."), {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    menus.export_statistics = make_command(window, file, "Export_Statistics", Tr::tr("&Export Statistics..."), {});
+    menus.player_change = make_command(window, file, "p_chg", Tr::tr("&Player Change"), {QKeySequence(Qt::Key_F8)});
+    menus.quit = make_command(window, file, "quit", Tr::tr("E&xit"), {QKeySequence(Qt::Key_F9)});
 
-    QMenu* edit = make_menu(bar, "Edit_Menu", "&Edit");
-    menus.undo = make_command(window, edit, "Undo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    menus.redo = make_command(window, edit, "Redo", "&Redo",
+    QMenu* edit = make_menu(bar, "Edit_Menu", Tr::tr("&Edit"));
+    menus.undo = make_command(window, edit, "Undo", Tr::tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    menus.redo = make_command(window, edit, "Redo", Tr::tr("&Redo"),
                               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     menus.show_history(std::nullopt, std::nullopt);
-    QMenu* view = make_menu(bar, "View_Menu", "&View");
+    QMenu* view = make_menu(bar, "View_Menu", Tr::tr("&View"));
     menus.scoreboard_window =
-        make_command(window, view, "Scoreboard_Window", "&Scoreboard Window", {QKeySequence(Qt::Key_F6)});
-    menus.full_screen = make_command(window, view, "Full_Screen", "&Full Screen", {QKeySequence(Qt::Key_F11)});
+        make_command(window, view, "Scoreboard_Window", Tr::tr("&Scoreboard Window"), {QKeySequence(Qt::Key_F6)});
+    menus.full_screen = make_command(window, view, "Full_Screen", Tr::tr("&Full Screen"), {QKeySequence(Qt::Key_F11)});
     menus.statistics =
-        make_command(window, view, "Statistics", "S&tatistics", {QKeySequence(Qt::CTRL | Qt::Key_T)});
-    menus.quick_messages = make_command(window, view, "quick_messages", "&Quick Messages", {});
+        make_command(window, view, "Statistics", Tr::tr("S&tatistics"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    menus.quick_messages = make_command(window, view, "quick_messages", Tr::tr("&Quick Messages"), {});
     menus.quick_messages->setCheckable(true);
-    menus.scale_board = make_command(window, view, "scale_board", "Scale &Board With Window", {});
+    menus.scale_board = make_command(window, view, "scale_board", Tr::tr("Scale &Board With Window"), {});
     menus.scale_board->setCheckable(true);
 
-    QMenu* help = make_menu(bar, "Help_Menu", "&Help");
-    menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    menus.check_records = make_command(window, help, "Check_Records", "&Check Records", {});
+    QMenu* help = make_menu(bar, "Help_Menu", Tr::tr("&Help"));
+    menus.about = make_command(window, help, "About", Tr::tr("&About..."), {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    menus.check_records = make_command(window, help, "Check_Records", Tr::tr("&Check Records"), {});
     return menus;
 }

@@ -1,23 +1,24 @@
 #include "main_window/resume_line.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 
+#include "common/match_words.h"
 #include "common/units.h"
 #include "main_window/layout.h"
 #include "main_window/setup_look.h"
 
 namespace {
-
-// The game as the setup panels' options call it.
-QString game_caption(quendel::GameType game) {
-    return game == quendel::GameType::Cricket ? QString("Cricket") : QString::fromStdString(quendel::game_name(game));
-}
-
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ResumeLine)
+};
 }  // namespace
 
 QString resume_line_text(const quendel::MatchState& leg, const quendel::MatchSettings& settings) {
-    return QString("Resume: %1, %2 to throw, round %3 \u2014 File > Resume Game, or Ctrl+R")
-        .arg(game_caption(leg.game_type), QString::fromStdString(settings.name_of(leg.cur_team)))
+    return Tr::tr("Resume: %1, %2 to throw, round %3 \u2014 File > Resume Game, or Ctrl+R")
+        .arg(MatchWords::game_caption(leg.game_type), QString::fromStdString(settings.name_of(leg.cur_team)))
         .arg(leg.round_no);
 }
 

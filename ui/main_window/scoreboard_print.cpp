@@ -1,13 +1,21 @@
 #include "main_window/scoreboard_print.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "main_window/own_name.h"
-#include "match_settings_text.h"
+#include "common/match_words.h"
 
 namespace quendel {
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ScoreboardPrint)
+};
+
 
 constexpr int kCricketNameSize = 14;
 constexpr int kCricketScoreSize = 18;
@@ -62,22 +70,22 @@ void print_cricket_block(Printer& p, const MatchState& s, const TeamNames& names
     for (int n = kLastTarget; n >= kBullTarget; --n) {
         p.tab(3).text(mark_symbol(s, left, n)).tab(11);
         if (n == kBullTarget) {
-            p.text("BULL");
+            p.text(Tr::tr("BULL").toStdString());
         } else {
             p.number(n);
         }
         p.tab(20).text(mark_symbol(s, right, n)).line_break();
     }
     p.size(kCricketScoreSize).tab(3).number(s.score[left]);
-    p.size(kCricketNameSize).tab(11).text("Scores").tab(20);
+    p.size(kCricketNameSize).tab(11).text(Tr::tr("Scores").toStdString()).tab(20);
     p.size(kCricketScoreSize).number(s.score[right]).line_break();
     p.line_break();
 }
 
 void print_countdown(Printer& p, const MatchState& s, const TeamNames& names) {
-    p.size(kCountdownSize).text("           " + game_name(s.game_type)).line_break();
+    p.size(kCountdownSize).text("           " + MatchWords::game_heading(s.game_type).toStdString()).line_break();
     p.line_break();
-    p.tab(8).text("SCORE").line_break();
+    p.tab(8).text(Tr::tr("SCORE").toStdString()).line_break();
     p.line_break();
     for (int t = 1; t <= s.team_count && t <= kTeamSlots; ++t) {
         // A team that has a name of its own is shown by it, its score on the same line.
@@ -85,7 +93,7 @@ void print_countdown(Printer& p, const MatchState& s, const TeamNames& names) {
         if (has_own_name(name, t)) {
             p.fitted(name, kCountdownScoreColumn);
         } else {
-            p.text("Team").number(t);
+            p.text(Tr::tr("Team").toStdString()).number(t);
         }
         p.tab(kCountdownScoreColumn).number(s.score[t]).line_break();
         p.line_break();
@@ -113,11 +121,11 @@ Scoreboard render_scoreboard(const MatchState& s, const TeamNames& match_names) 
         print_countdown(display, s, names);
     }
     board.display = display.take();
-    board.round_num = Printer().tab(2).text("Round ").number(s.round_no).take();
+    board.round_num = Printer().tab(2).text(Tr::tr("Round ").toStdString()).number(s.round_no).take();
     const std::string& thrower = is_team_slot(s.cur_team) ? names[s.cur_team - 1] : std::string();
     board.team_no = has_own_name(thrower, s.cur_team) ? Printer().fitted(thrower, kBoxEdge).take()
-                                                       : Printer().text("Team # ").number(s.cur_team).take();
-    board.dart_num = Printer().tab(2).text("Dart # ").number(s.dart_no).take();
+                                                       : Printer().text(Tr::tr("Team # ").toStdString()).number(s.cur_team).take();
+    board.dart_num = Printer().tab(2).text(Tr::tr("Dart # ").toStdString()).number(s.dart_no).take();
     return board;
 }
 

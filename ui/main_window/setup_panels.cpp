@@ -12,8 +12,13 @@
 #include "match_state.h"
 
 namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SetupPanels)
+};
+}  // namespace
 
-QString words(const char* text) { return QCoreApplication::translate("SetupPanels", text); }
+namespace {
 
 QFrame* make_panel(QWidget* parent, const QString& name, const QRect& place, const QString& spoken) {
     auto* panel = new QFrame(parent);
@@ -90,28 +95,28 @@ void SetupPanels::hide() const {
 SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     SetupPanels panels;
 
-    panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal), words("Game"));
-    make_frame_label(panels.input_val, "Label2", "Game", twips_rect(layout::kLabel2),
+    panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal), Tr::tr("Game"));
+    make_frame_label(panels.input_val, "Label2", Tr::tr("Game"), twips_rect(layout::kLabel2),
                      Qt::AlignHCenter | Qt::AlignTop);
-    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", "Cricket", twips_rect(layout::kCricketChoice));
+    panels.cricket_choice = make_option(panels.input_val, "cricket_choice", Tr::tr("Cricket"), twips_rect(layout::kCricketChoice));
     panels.three_0_1 = make_option(panels.input_val, "three_0_1", "301", twips_rect(layout::kThree01));
     panels.five_0_1 = make_option(panels.input_val, "five_0_1", "501", twips_rect(layout::kFive01));
     panels.cricket_choice->setChecked(true);
-    panels.continue_button = new QPushButton("Continue", panels.input_val);
+    panels.continue_button = new QPushButton(Tr::tr("Continue"), panels.input_val);
     panels.continue_button->setObjectName("continue");
     panels.continue_button->setGeometry(twips_rect(layout::kContinue));
 
-    panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers), words("Players"));
+    panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers), Tr::tr("Players"));
     // The options speak in the window's font, not in the printing font of the box around them.
     panels.players->setFont(client->font());
-    make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(layout::kPlayersChoice),
+    make_frame_label(panels.players, "Players_Choice", Tr::tr("Players:"), twips_rect(layout::kPlayersChoice),
                      Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < 3; ++index) {
         panels.two_play[index] = make_option(panels.players, QString::fromStdString(two_play_name(index)),
                                              QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
         // "2" alone says little to a screen reader's listener.
         panels.two_play[index]->setAccessibleName(
-            QCoreApplication::translate("SetupPanels", "%1 players").arg(index + 2));
+            Tr::tr("%1 players").arg(index + 2));
     }
     panels.two_play[0]->setChecked(true);
     panels.match_settings = create_match_settings_box(client);

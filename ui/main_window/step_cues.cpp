@@ -1,9 +1,19 @@
 #include "main_window/step_cues.h"
 
+#include <QCoreApplication>
+
 #include "main_window/own_name.h"
 #include "match/leg_play.h"
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StepCues)
+};
+
+std::string words(const QString& text) { return text.toStdString(); }
+QString text_of(const std::string& name) { return QString::fromStdString(name); }
 
 using quendel::Fact;
 using quendel::MatchSettings;
@@ -30,20 +40,27 @@ std::string standing_text(const Fact& fact, const MatchSettings& settings) {
 
 // A named team is announced in one form for a game, a leg, a set and a match: "Anna wins the
 // game", "Anna wins the leg, 2–1". A one-leg match of unnamed teams is announced as it always was.
-std::string won_text(const Fact& fact, const MatchSettings& settings, const char* what) {
+// A named team is announced in one form for a game, a leg, a set and a match: "Anna wins the
+// game", "Anna wins the leg, 2–1". A one-leg match of unnamed teams is announced as it always was.
+std::string won_text(const Fact& fact, const MatchSettings& settings) {
     const std::string name = name_of(fact.team, settings);
     if (one_leg_match(settings)) {
-        if (has_own_name(name, fact.team)) return name + " wins the game";
-        const char* who = quendel::is_countdown_game(settings.game) ? "Player #" : "Team #";
-        return who + std::to_string(fact.team) + " Wins!!";
+        if (has_own_name(name, fact.team)) return words(Tr::tr("%1 wins the game").arg(text_of(name)));
+        return words(quendel::is_countdown_game(settings.game) ? Tr::tr("Player #%1 Wins!!").arg(fact.team)
+                                                               : Tr::tr("Team #%1 Wins!!").arg(fact.team));
     }
-    return name + " wins the " + what + ", " + standing_text(fact, settings);
+    const QString standing = text_of(standing_text(fact, settings));
+    switch (fact.kind) {
+        case Fact::Kind::MatchWon: return words(Tr::tr("%1 wins the match, %2").arg(text_of(name), standing));
+        case Fact::Kind::SetWon: return words(Tr::tr("%1 wins the set, %2").arg(text_of(name), standing));
+        default: return words(Tr::tr("%1 wins the leg, %2").arg(text_of(name), standing));
+    }
 }
 
 // "BUST!!!!", and whose for a named team: "BUST!!!! — Anna".
 std::string bust_text(const Fact& fact, const MatchSettings& settings) {
     const std::string name = name_of(fact.team, settings);
-    return has_own_name(name, fact.team) ? "BUST!!!! \u2014 " + name : "BUST!!!!";
+    return has_own_name(name, fact.team) ? words(Tr::tr("BUST!!!! \u2014 %1").arg(text_of(name))) : words(Tr::tr("BUST!!!!"));
 }
 
 // A won leg is announced by the most it won: the match, else the set, else the leg.
@@ -142,9 +159,9 @@ std::vector<StepCue> player_change_cues(const quendel::Outcome& outcome, CueList
 std::string message_for(const Fact& fact, const MatchSettings& settings) {
     switch (fact.kind) {
         case Fact::Kind::Bust: return bust_text(fact, settings);
-        case Fact::Kind::LegWon: return won_text(fact, settings, "leg");
-        case Fact::Kind::SetWon: return won_text(fact, settings, "set");
-        case Fact::Kind::MatchWon: return won_text(fact, settings, "match");
+        case Fact::Kind::LegWon: return won_text(fact, settings);
+        case Fact::Kind::SetWon: return won_text(fact, settings);
+        case Fact::Kind::MatchWon: return won_text(fact, settings);
         default: return {};
     }
 }

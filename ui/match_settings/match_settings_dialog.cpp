@@ -1,5 +1,7 @@
 #include "match_settings/match_settings_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -23,7 +25,15 @@
 #include <cmath>
 
 #include "match_settings/popup_click_through.h"
-#include "match_settings_text.h"
+#include "common/match_words.h"
+#include "name_checks.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchSettingsDialog)
+};
+}  // namespace
 
 namespace {
 
@@ -61,7 +71,7 @@ QComboBox* choice(const char* object_name, const QString& accessible_name, const
 QSpinBox* first_to(const char* object_name, const QString& accessible_name, int most, int value) {
     auto* spin = named(new QSpinBox, object_name, accessible_name);
     spin->setRange(1, most);
-    spin->setPrefix(QStringLiteral("first to "));
+    spin->setPrefix(Tr::tr("first to "));
     spin->setValue(value);
     return spin;
 }
@@ -92,7 +102,7 @@ MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QSt
                                          int computer_pace_ms)
     : QDialog(parent) {
     setObjectName(QStringLiteral("MatchSettings"));
-    setWindowTitle(QStringLiteral("Match Settings"));
+    setWindowTitle(Tr::tr("Match Settings"));
     setAccessibleName(windowTitle());
 
     build_game_and_teams(current);
@@ -102,9 +112,9 @@ MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QSt
     build_pace(computer_pace_ms);
 
     auto* buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons",
-                          QStringLiteral("OK or Cancel"));
-    ok_ = named(buttons->button(QDialogButtonBox::Ok), "ok", QStringLiteral("OK"));
-    cancel_ = named(buttons->button(QDialogButtonBox::Cancel), "cancel", QStringLiteral("Cancel"));
+                          Tr::tr("OK or Cancel"));
+    ok_ = named(buttons->button(QDialogButtonBox::Ok), "ok", Tr::tr("OK"));
+    cancel_ = named(buttons->button(QDialogButtonBox::Cancel), "cancel", Tr::tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &MatchSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &MatchSettingsDialog::reject);
 
@@ -125,21 +135,21 @@ MatchSettingsDialog::MatchSettingsDialog(const MatchSettings& current, const QSt
 }
 
 void MatchSettingsDialog::build_game_and_teams(const MatchSettings& current) {
-    auto* game_box = named(new QGroupBox(QStringLiteral("Game"), this), "game_group", QStringLiteral("Game"));
+    auto* game_box = named(new QGroupBox(Tr::tr("Game"), this), "game_group", Tr::tr("Game"));
     game_ = new QButtonGroup(this);
     auto* game_layout = new QHBoxLayout(game_box);
     struct Game {
         GameType type;
-        const char* text;
+        QString text;
         const char* name;
-        const char* accessible;
+        QString accessible;
     };
-    for (const Game& g : {Game{GameType::Cricket, "&Cricket", "cricket_choice", "Cricket"},
-                          Game{GameType::Game301, "3&01", "three_0_1", "301"},
-                          Game{GameType::Game501, "&501", "five_0_1", "501"}}) {
+    for (const Game& g : {Game{GameType::Cricket, Tr::tr("&Cricket"), "cricket_choice", Tr::tr("Cricket")},
+                          Game{GameType::Game301, QStringLiteral("3&01"), "three_0_1", QStringLiteral("301")},
+                          Game{GameType::Game501, QStringLiteral("&501"), "five_0_1", QStringLiteral("501")}}) {
         const bool checked = current.game == g.type || (g.type == GameType::Cricket && !quendel::is_countdown_game(current.game));
-        game_layout->addWidget(radio(game_, int(g.type), QString::fromLatin1(g.text), QString::fromLatin1(g.name),
-                                     QStringLiteral("Game: %1").arg(QLatin1String(g.accessible)), checked));
+        game_layout->addWidget(radio(game_, int(g.type), g.text, QString::fromLatin1(g.name),
+                                     Tr::tr("Game: %1").arg(g.accessible), checked));
     }
     game_layout->addStretch();
     connect(game_, &QButtonGroup::idToggled, this, [this](int, bool on) {
@@ -148,13 +158,13 @@ void MatchSettingsDialog::build_game_and_teams(const MatchSettings& current) {
 
     // The teams have no access key each, the digits being the name fields': the box's key
     // brings the focus to the chosen number, and the arrow keys choose another.
-    auto* teams_box = named(new QGroupBox(QStringLiteral("&Teams"), this), "teams_group", QStringLiteral("Teams"));
+    auto* teams_box = named(new QGroupBox(Tr::tr("&Teams"), this), "teams_group", Tr::tr("Teams"));
     teams_ = new QButtonGroup(this);
     auto* teams_layout = new QHBoxLayout(teams_box);
     for (int teams = quendel::kMinTeams; teams <= quendel::kMaxTeams; ++teams) {
         teams_layout->addWidget(radio(teams_, teams, QString::number(teams),
                                       QStringLiteral("two_play_%1").arg(teams - quendel::kMinTeams),
-                                      QStringLiteral("%1 teams").arg(teams),
+                                      Tr::tr("%1 teams").arg(teams),
                                       teams == std::clamp(current.teams, quendel::kMinTeams, quendel::kMaxTeams)));
     }
     teams_layout->addStretch();
@@ -164,17 +174,17 @@ void MatchSettingsDialog::build_game_and_teams(const MatchSettings& current) {
 }
 
 void MatchSettingsDialog::build_names(const MatchSettings& current, const QStringList& used_names) {
-    auto* box = named(new QGroupBox(QStringLiteral("Names"), this), "names_group", QStringLiteral("Names"));
+    auto* box = named(new QGroupBox(Tr::tr("Names"), this), "names_group", Tr::tr("Names"));
     auto* grid = new QGridLayout(box);
     auto* completions = new QStringListModel(used_names, this);
     // The problem labels keep the width of the longest word they can say, so the dialog does not
     // change its size as the players type.
-    const QString widest = QStringLiteral("Same name as team 4");
+    const QString widest = Tr::tr("Same name as team 4");
     const QString kLongName = QStringLiteral("Maximilian Wolfgang-Ross");
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         auto* field = named(new QLineEdit(QString::fromStdString(current.names[t])),
                             QStringLiteral("team_name_%1").arg(t).toLatin1().constData(),
-                            QStringLiteral("Name of team %1").arg(t + 1));
+                            Tr::tr("Name of team %1").arg(t + 1));
         // Wide enough to show a long name of the 24 characters whole (a row of W would not be).
         field->setMinimumWidth(field->fontMetrics().horizontalAdvance(kLongName) + 16);
         auto* completer = new QCompleter(completions, field);
@@ -186,21 +196,21 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
 
         auto* problem = new QLabel(box);
         problem->setObjectName(QStringLiteral("team_name_problem_%1").arg(t));
-        problem->setAccessibleName(QStringLiteral("Problem with the name of team %1").arg(t + 1));
+        problem->setAccessibleName(Tr::tr("Problem with the name of team %1").arg(t + 1));
         problem->setMinimumWidth(problem->fontMetrics().horizontalAdvance(widest) + 4);
         QPalette palette = problem->palette();
         palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
         problem->setPalette(palette);
 
-        QStringList players{QStringLiteral("Person")};
-        for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) players << QStringLiteral("Computer, level %1").arg(level);
+        QStringList players{Tr::tr("Person")};
+        for (int level = 1; level <= quendel::kMaxComputerLevel; ++level) players << Tr::tr("Computer, level %1").arg(level);
         auto* player = choice(QStringLiteral("team_player_%1").arg(t).toLatin1().constData(),
-                              QStringLiteral("Who throws for team %1").arg(t + 1), players,
+                              Tr::tr("Who throws for team %1").arg(t + 1), players,
                               std::clamp(current.computer_levels[t], quendel::kPerson, quendel::kMaxComputerLevel));
         levels_[t] = player->currentIndex();
         connect(player, &QComboBox::currentIndexChanged, this, [this, t] { follow_player_choice(t); });
 
-        grid->addWidget(buddy_label(QStringLiteral("Team &%1:").arg(t + 1), field, QStringLiteral("team_name_label_%1").arg(t)),
+        grid->addWidget(buddy_label(Tr::tr("Team &%1:").arg(t + 1), field, QStringLiteral("team_name_label_%1").arg(t)),
                         t, 0);
         grid->addWidget(field, t, 1);
         grid->addWidget(player, t, 2);
@@ -211,7 +221,7 @@ void MatchSettingsDialog::build_names(const MatchSettings& current, const QStrin
     }
     players_problem_ = new QLabel(box);
     players_problem_->setObjectName(QStringLiteral("players_problem"));
-    players_problem_->setAccessibleName(QStringLiteral("Problem with who throws"));
+    players_problem_->setAccessibleName(Tr::tr("Problem with who throws"));
     players_problem_->setPalette(problems_[0]->palette());
     grid->addWidget(players_problem_, quendel::kMaxTeams, 1, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -240,14 +250,14 @@ void MatchSettingsDialog::follow_player_choice(int slot) {
 
 void MatchSettingsDialog::build_pace(int computer_pace_ms) {
     auto* box = findChild<QGroupBox*>(QStringLiteral("names_group"));
-    pace_ = named(new QDoubleSpinBox, "computer_pace", QStringLiteral("The computer's pace, seconds a dart"));
+    pace_ = named(new QDoubleSpinBox, "computer_pace", Tr::tr("The computer's pace, seconds a dart"));
     pace_->setDecimals(1);
     pace_->setSingleStep(0.1);
     pace_->setRange(quendel::kFastestComputerPaceMs / 1000.0, quendel::kSlowestComputerPaceMs / 1000.0);
-    pace_->setSuffix(QStringLiteral(" s a dart"));
+    pace_->setSuffix(Tr::tr(" s a dart"));
     pace_->setValue(std::clamp(computer_pace_ms, quendel::kFastestComputerPaceMs, quendel::kSlowestComputerPaceMs) / 1000.0);
     auto* row = new QHBoxLayout;
-    row->addWidget(buddy_label(QStringLiteral("The computer's &pace:"), pace_, QStringLiteral("computer_pace_label")));
+    row->addWidget(buddy_label(Tr::tr("The computer's &pace:"), pace_, QStringLiteral("computer_pace_label")));
     row->addWidget(pace_);
     row->addStretch();
     static_cast<QGridLayout*>(box->layout())->addLayout(row, quendel::kMaxTeams + 1, 0, 1, 4);
@@ -256,36 +266,36 @@ void MatchSettingsDialog::build_pace(int computer_pace_ms) {
 int MatchSettingsDialog::computer_pace_ms() const { return static_cast<int>(std::lround(pace_->value() * 1000.0)); }
 
 void MatchSettingsDialog::build_rules(const MatchSettings& current) {
-    auto* box = named(new QGroupBox(QStringLiteral("Rules"), this), "rules_group", QStringLiteral("Rules"));
+    auto* box = named(new QGroupBox(Tr::tr("Rules"), this), "rules_group", Tr::tr("Rules"));
     auto* form = new QFormLayout(box);
-    in_rule_ = choice("in_rule", QStringLiteral("In rule"),
-                      {QStringLiteral("Straight"), QStringLiteral("Double in"), QStringLiteral("Master in")}, int(current.in));
-    out_rule_ = choice("out_rule", QStringLiteral("Out rule"),
-                       {QStringLiteral("Straight"), QStringLiteral("Double out"), QStringLiteral("Master out")},
+    in_rule_ = choice("in_rule", Tr::tr("In rule"),
+                      {Tr::tr("Straight"), Tr::tr("Double in"), Tr::tr("Master in")}, int(current.in));
+    out_rule_ = choice("out_rule", Tr::tr("Out rule"),
+                       {Tr::tr("Straight"), Tr::tr("Double out"), Tr::tr("Master out")},
                        int(current.out));
-    cricket_ = choice("cricket_variant", QStringLiteral("Cricket"), {QStringLiteral("Standard"), QStringLiteral("Cut-throat")},
+    cricket_ = choice("cricket_variant", Tr::tr("Cricket"), {Tr::tr("Standard"), Tr::tr("Cut-throat")},
                       int(current.cricket));
-    form->addRow(buddy_label(QStringLiteral("&In rule:"), in_rule_, QStringLiteral("in_rule_label")), in_rule_);
-    form->addRow(buddy_label(QStringLiteral("&Out rule:"), out_rule_, QStringLiteral("out_rule_label")), out_rule_);
-    form->addRow(buddy_label(QStringLiteral("C&ricket:"), cricket_, QStringLiteral("cricket_variant_label")), cricket_);
+    form->addRow(buddy_label(Tr::tr("&In rule:"), in_rule_, QStringLiteral("in_rule_label")), in_rule_);
+    form->addRow(buddy_label(Tr::tr("&Out rule:"), out_rule_, QStringLiteral("out_rule_label")), out_rule_);
+    form->addRow(buddy_label(Tr::tr("C&ricket:"), cricket_, QStringLiteral("cricket_variant_label")), cricket_);
 }
 
 void MatchSettingsDialog::build_length(const MatchSettings& current) {
-    auto* box = named(new QGroupBox(QStringLiteral("Match length"), this), "length_group", QStringLiteral("Match length"));
+    auto* box = named(new QGroupBox(Tr::tr("Match length"), this), "length_group", Tr::tr("Match length"));
     auto* form = new QFormLayout(box);
-    legs_ = first_to("legs_to_win_set", QStringLiteral("Legs to win a set"), quendel::kMaxLegsToWinSet,
+    legs_ = first_to("legs_to_win_set", Tr::tr("Legs to win a set"), quendel::kMaxLegsToWinSet,
                      current.legs_to_win_set);
-    sets_ = first_to("sets_to_win_match", QStringLiteral("Sets to win the match"), quendel::kMaxSetsToWinMatch,
+    sets_ = first_to("sets_to_win_match", Tr::tr("Sets to win the match"), quendel::kMaxSetsToWinMatch,
                      current.sets_to_win_match);
-    sets_->setSpecialValueText(QStringLiteral("no sets"));
-    form->addRow(buddy_label(QStringLiteral("&Legs to win a set:"), legs_, QStringLiteral("legs_to_win_set_label")), legs_);
-    form->addRow(buddy_label(QStringLiteral("&Sets to win the match:"), sets_, QStringLiteral("sets_to_win_match_label")),
+    sets_->setSpecialValueText(Tr::tr("no sets"));
+    form->addRow(buddy_label(Tr::tr("&Legs to win a set:"), legs_, QStringLiteral("legs_to_win_set_label")), legs_);
+    form->addRow(buddy_label(Tr::tr("&Sets to win the match:"), sets_, QStringLiteral("sets_to_win_match_label")),
                  sets_);
     QStringList ways;
-    for (int t = 1; t <= quendel::kMaxTeams; ++t) ways << QStringLiteral("Team %1").arg(t);
-    ways << QStringLiteral("At random") << QStringLiteral("Bull-up");
-    first_throw_ = choice("first_throw", QStringLiteral("Who throws first"), ways, first_throw_choice(current));
-    form->addRow(buddy_label(QStringLiteral("&First to throw:"), first_throw_, QStringLiteral("first_throw_label")),
+    for (int t = 1; t <= quendel::kMaxTeams; ++t) ways << Tr::tr("Team %1").arg(t);
+    ways << Tr::tr("At random") << Tr::tr("Bull-up");
+    first_throw_ = choice("first_throw", Tr::tr("Who throws first"), ways, first_throw_choice(current));
+    form->addRow(buddy_label(Tr::tr("&First to throw:"), first_throw_, QStringLiteral("first_throw_label")),
                  first_throw_);
 }
 
@@ -307,7 +317,7 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     s.teams = teams_->checkedId();
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         const std::string name = quendel::trimmed_name(names_[t]->text().toStdString());
-        s.names[t] = quendel::name_problem(name).empty() ? name : quendel::default_team_name(t + 1);
+        s.names[t] = !quendel::name_problem(name) ? name : quendel::default_team_name(t + 1);
     }
     s.in = InRule(in_rule_->currentIndex());
     s.out = OutRule(out_rule_->currentIndex());
@@ -326,8 +336,8 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
 bool MatchSettingsDialog::names_ok() const {
     std::array<std::string, quendel::kMaxTeams> names;
     for (int t = 0; t < quendel::kMaxTeams; ++t) names[t] = names_[t]->text().toStdString();
-    for (const std::string& problem : quendel::name_problems(names, teams_->checkedId())) {
-        if (!problem.empty()) return false;
+    for (const quendel::NameProblem& problem : quendel::name_problems(names, teams_->checkedId())) {
+        if (problem) return false;
     }
     return true;
 }
@@ -351,12 +361,12 @@ void MatchSettingsDialog::refresh() {
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         names_[t]->setEnabled(t < teams);
         players_[t]->setEnabled(t < teams);
-        const QString problem = QString::fromStdString(problems[t]);
+        const QString problem = MatchWords::name_problem(problems[t]);
         problems_[t]->setText(problem);
         names_[t]->setAccessibleDescription(problem);
     }
     const MatchSettings shown = shown_settings();
-    players_problem_->setText(shown.has_person() ? QString() : QStringLiteral("At least one team must be a person"));
+    players_problem_->setText(shown.has_person() ? QString() : Tr::tr("At least one team must be a person"));
     pace_->setEnabled(shown.has_computer());
     ok_->setEnabled(names_ok() && shown.has_person());
 }

@@ -1,5 +1,7 @@
 #include "match_summary.h"
 
+#include <QCoreApplication>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +13,13 @@
 #include <cstdlib>
 
 #include "match_summary/summary_table.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchSummary)
+};
+}  // namespace
 
 namespace {
 
@@ -50,11 +59,11 @@ MatchSummary::MatchSummary(const quendel::MatchRecord& record, const quendel::Ma
       headline_(new QLabel(this)),
       match_line_(new QLabel(this)),
       table_(new QTableWidget(this)),
-      new_match_(make_button("&New Match", "summary_new_match", "Play a new match with the same settings", this)),
-      setup_(make_button("&Setup", "summary_setup", "Go to the setup panels to change the match", this)),
-      close_(make_button("&Close", "summary_close", "Close the summary", this)) {
+      new_match_(make_button(Tr::tr("&New Match"), "summary_new_match", Tr::tr("Play a new match with the same settings"), this)),
+      setup_(make_button(Tr::tr("&Setup"), "summary_setup", Tr::tr("Go to the setup panels to change the match"), this)),
+      close_(make_button(Tr::tr("&Close"), "summary_close", Tr::tr("Close the summary"), this)) {
     setObjectName("MatchSummary");
-    setWindowTitle("Match Summary");
+    setWindowTitle(Tr::tr("Match Summary"));
     setSizeGripEnabled(true);
 
     headline_->setObjectName("summary_headline");
@@ -67,7 +76,7 @@ MatchSummary::MatchSummary(const quendel::MatchRecord& record, const quendel::Ma
 
     // A table to read, not to edit: the keyboard still walks its cells, so a screen reader reads them.
     table_->setObjectName("summary_table");
-    table_->setAccessibleName("Figures per team");
+    table_->setAccessibleName(Tr::tr("Figures per team"));
     table_->setFont(scaled(font(), 1.15, false));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,51 +1,37 @@
 #include "summary_table.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "common/match_words.h"
 #include "sets_and_legs.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SummaryTable)
+};
+}  // namespace
 
 using quendel::Figure;
 using quendel::TeamFigures;
 
 namespace {
 
-QString in_rule(quendel::InRule rule) {
-    switch (rule) {
-        case quendel::InRule::Double: return "double in";
-        case quendel::InRule::Master: return "master in";
-        case quendel::InRule::Straight: break;
-    }
-    return {};
-}
-
-QString out_rule(quendel::OutRule rule) {
-    switch (rule) {
-        case quendel::OutRule::Double: return "double out";
-        case quendel::OutRule::Master: return "master out";
-        case quendel::OutRule::Straight: break;
-    }
-    return {};
-}
-
-QString legs(int count) { return count == 1 ? QString("1 leg") : QString("%1 legs").arg(count); }
-
 // "501 · double out · first to 3 legs", "Cricket · cut-throat · first to 2 sets of 3 legs".
 QString match_line(const quendel::MatchSettings& settings) {
     QStringList parts;
     if (settings.game == quendel::GameType::Cricket) {
-        parts << "Cricket";
-        if (settings.cricket == quendel::CricketVariant::CutThroat) parts << "cut-throat";
+        parts << Tr::tr("Cricket");
+        if (settings.cricket == quendel::CricketVariant::CutThroat) parts << Tr::tr("cut-throat");
     } else {
-        parts << QString::fromStdString(quendel::game_name(settings.game)) << in_rule(settings.in)
-              << out_rule(settings.out);
+        parts << MatchWords::game_caption(settings.game) << MatchWords::in_rule(settings.in)
+              << MatchWords::out_rule(settings.out);
     }
-    if (settings.sets_to_win_match > 1) {
-        parts << QString("first to %1 sets of %2").arg(settings.sets_to_win_match).arg(legs(settings.legs_to_win_set));
-    } else if (settings.legs_to_win_set > 1) {
-        parts << QString("first to %1").arg(legs(settings.legs_to_win_set));
-    }
+    parts << MatchWords::match_length(settings);
     parts.removeAll(QString());
     return parts.join(QStringLiteral(" \u00b7 "));
 }
@@ -59,23 +45,23 @@ struct FigureRow {
 
 QList<FigureRow> figure_rows() {
     return {
-        {"Three-dart average", "Points scored per three darts; a bust scores nothing", Figure::ThreeDartAverage,
+        {Tr::tr("Three-dart average"), Tr::tr("Points scored per three darts; a bust scores nothing"), Figure::ThreeDartAverage,
          [](const TeamFigures& t) { return decimal_figure(t.three_dart_average()); }},
-        {"First-9 average", "Points per three darts over the first nine darts of each leg", Figure::FirstNineAverage,
+        {Tr::tr("First-9 average"), Tr::tr("Points per three darts over the first nine darts of each leg"), Figure::FirstNineAverage,
          [](const TeamFigures& t) { return decimal_figure(t.first_nine_average()); }},
-        {"Checkout percentage", "Legs won per dart thrown with 50 or an even score from 2 to 40 left",
+        {Tr::tr("Checkout percentage"), Tr::tr("Legs won per dart thrown with 50 or an even score from 2 to 40 left"),
          Figure::CheckoutPercentage, checkout_figure},
-        {"100+", "Visits scoring 100 to 139", Figure::Visits100,
+        {"100+", Tr::tr("Visits scoring 100 to 139"), Figure::Visits100,
          [](const TeamFigures& t) { return QString::number(t.visits_100); }},
-        {"140+", "Visits scoring 140 to 179", Figure::Visits140,
+        {"140+", Tr::tr("Visits scoring 140 to 179"), Figure::Visits140,
          [](const TeamFigures& t) { return QString::number(t.visits_140); }},
-        {"180", "Visits scoring 180", Figure::Visits180,
+        {"180", Tr::tr("Visits scoring 180"), Figure::Visits180,
          [](const TeamFigures& t) { return QString::number(t.visits_180); }},
-        {"Highest finish", "The most points of a visit that won a leg", Figure::HighestFinish,
+        {Tr::tr("Highest finish"), Tr::tr("The most points of a visit that won a leg"), Figure::HighestFinish,
          [](const TeamFigures& t) { return count_figure(t.highest_finish); }},
-        {"Fewest darts in a leg won", "The darts thrown in the shortest leg won", Figure::FewestDartsInLegWon,
+        {Tr::tr("Fewest darts in a leg won"), Tr::tr("The darts thrown in the shortest leg won"), Figure::FewestDartsInLegWon,
          [](const TeamFigures& t) { return count_figure(t.fewest_darts_won); }},
-        {"Marks per round", "Cricket marks per three darts", Figure::MarksPerRound,
+        {Tr::tr("Marks per round"), Tr::tr("Cricket marks per three darts"), Figure::MarksPerRound,
          [](const TeamFigures& t) { return decimal_figure(t.marks_per_round()); }},
     };
 }
@@ -88,8 +74,8 @@ SummaryTable summary_table(const quendel::MatchRecord& record, const quendel::Ma
     auto name = [&](int team) { return QString::fromStdString(settings.names.at(team - 1)); };
 
     SummaryTable table;
-    table.headline = record.winner >= 1 && record.winner <= teams ? QString("%1 wins the match").arg(name(record.winner))
-                                                                  : QString("The match goes on");
+    table.headline = record.winner >= 1 && record.winner <= teams ? Tr::tr("%1 wins the match").arg(name(record.winner))
+                                                                  : Tr::tr("The match goes on");
     table.match = match_line(settings);
     for (int team = 1; team <= teams; ++team) table.teams << name(team);
 
@@ -100,9 +86,9 @@ SummaryTable summary_table(const quendel::MatchRecord& record, const quendel::Ma
         table.rows << row;
     };
     if (settings.sets_to_win_match > 1) {
-        standing_row("Sets", "Sets won", [&](int team) { return standing.sets_of(team); });
+        standing_row(Tr::tr("Sets"), Tr::tr("Sets won"), [&](int team) { return standing.sets_of(team); });
     }
-    standing_row("Legs", "Legs won in the whole match", [&](int team) { return standing.legs_of(team); });
+    standing_row(Tr::tr("Legs"), Tr::tr("Legs won in the whole match"), [&](int team) { return standing.legs_of(team); });
 
     const quendel::LegRules rules = settings.leg_rules();
     for (const FigureRow& figure : figure_rows()) {

@@ -1,10 +1,21 @@
 #include "scoreboard_window/scoreboard_content.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include "checkout.h"
+#include "common/match_words.h"
+#include "languages.h"
 #include "match_statistics.h"
 #include "turn_darts.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ScoreboardContent)
+};
+}  // namespace
 
 using namespace quendel;
 
@@ -17,7 +28,7 @@ const QString kNone = QStringLiteral("\u2013");  // an en dash: no figure yet, a
 QString rate_text(const TeamFigures& figures, GameType game) {
     if (figures.darts == 0) return kNone;
     const int amount = game == GameType::Cricket ? figures.marks : figures.points;
-    return QString::number(3.0 * amount / figures.darts, 'f', game == GameType::Cricket ? 2 : 1);
+    return languages::figures_locale().toString(3.0 * amount / figures.darts, 'f', game == GameType::Cricket ? 2 : 1);
 }
 
 bool one_leg_match(const MatchSettings& settings) {
@@ -26,19 +37,19 @@ bool one_leg_match(const MatchSettings& settings) {
 
 // "Legs 1", or "Sets 1  Legs 2" in a match of sets; "▶" after it for the leg's starter.
 QString standing_text(const MatchPlay& match, int team) {
-    QString text = QString("Legs %1").arg(match.legs_won(team));
-    if (match.settings().sets_to_win_match > 1) text = QString("Sets %1  ").arg(match.sets_won(team)) + text;
+    QString text = Tr::tr("Legs %1").arg(match.legs_won(team));
+    if (match.settings().sets_to_win_match > 1) text = Tr::tr("Sets %1  ").arg(match.sets_won(team)) + text;
     if (team == match.leg_starter()) text += QString("  ▶");
     return text;
 }
 
 QString percentage_text(std::optional<double> percentage) {
-    return percentage ? QString::number(*percentage, 'f', 1) + "%" : kNone;
+    return percentage ? languages::figures_locale().toString(*percentage, 'f', 1) + "%" : kNone;
 }
 
 QString turn_darts_text(const std::vector<Dart>& darts, const QString& typed) {
     QStringList names;
-    for (const Dart& dart : darts) names << QString::fromStdString(dart.short_name());
+    for (const Dart& dart : darts) names << MatchWords::dart_short(dart);
     // After a third dart the next team's dart begins a line of its own.
     if (!typed.isEmpty()) {
         if (names.size() >= kDartsPerTurn) names.clear();
@@ -56,12 +67,12 @@ ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& type
     const MatchState& state = match->leg();
     content.game = state.game_type;
     content.won = state.game_done;
-    content.game_name = QString::fromStdString(game_name(state.game_type));
+    content.game_name = MatchWords::game_heading(state.game_type);
     if (state.game_type == GameType::None) return content;
 
     const QString current = QString::fromStdString(match->settings().name_of(state.cur_team));
-    content.round = QString("Round %1").arg(state.round_no);
-    content.status = state.game_done ? current + " wins!" : current + " to throw";
+    content.round = Tr::tr("Round %1").arg(state.round_no);
+    content.status = state.game_done ? current + Tr::tr(" wins!") : current + Tr::tr(" to throw");
     // The darts of the turn in progress; after a win, the winning turn's.
     const bool turn_begun = state.game_done || state.dart_no > 0;
     content.turn_darts = turn_darts_text(turn_begun ? last_turn(*match).darts : std::vector<Dart>{}, typed);
@@ -84,7 +95,7 @@ ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& type
             }
         } else if (line.throwing && !state.game_done) {
             const std::vector<Dart> finish = way_out(state.score[team], kDartsPerTurn - state.dart_no, state.out_rule);
-            line.way_out = QString::fromStdString(darts_text(finish));
+            line.way_out = MatchWords::darts_short(finish);
         }
         content.teams.push_back(line);
     }

@@ -1,5 +1,7 @@
 #include "scoreboard_window/scoreboard_window.h"
 
+#include <QCoreApplication>
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -11,6 +13,13 @@
 #include "scoreboard_window/scoreboard_content.h"
 #include "scoreboard_window/scoreboard_style.h"
 #include "scoreboard_window/team_row.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ScoreboardWindow)
+};
+}  // namespace
 
 namespace {
 
@@ -32,19 +41,19 @@ struct Column {
 // percentage under double out), darts.
 std::vector<Column> columns_for(quendel::GameType game, bool checkout) {
     if (game != quendel::GameType::Cricket && checkout) {
-        return {{"Team", 0.2},       {"Score", 0.17},     {"Way out", 0.25},
-                {"3-dart avg", 0.15}, {"Checkout", 0.13}, {"Darts", 0.1}};
+        return {{Tr::tr("Team"), 0.2},       {Tr::tr("Score"), 0.17},     {Tr::tr("Way out"), 0.25},
+                {Tr::tr("3-dart avg"), 0.15}, {Tr::tr("Checkout"), 0.13}, {Tr::tr("Darts"), 0.1}};
     }
     if (game != quendel::GameType::Cricket) {
-        return {{"Team", 0.23}, {"Score", 0.2}, {"Way out", 0.27}, {"3-dart avg", 0.17}, {"Darts", 0.13}};
+        return {{Tr::tr("Team"), 0.23}, {Tr::tr("Score"), 0.2}, {Tr::tr("Way out"), 0.27}, {Tr::tr("3-dart avg"), 0.17}, {Tr::tr("Darts"), 0.13}};
     }
-    std::vector<Column> columns{{"Team", 0.15}, {"Points", 0.17}};
+    std::vector<Column> columns{{Tr::tr("Team"), 0.15}, {Tr::tr("Points"), 0.17}};
     for (int column = 0; column < quendel::kTargetCount; ++column) {
         const int target = cricket_target_at(column);
-        columns.push_back({target == quendel::kBullTarget ? QString("Bull") : QString::number(target), 0.07, true});
+        columns.push_back({target == quendel::kBullTarget ? Tr::tr("Bull") : QString::number(target), 0.07, true});
     }
-    columns.push_back({"MPR", 0.11});
-    columns.push_back({"Darts", 0.08});
+    columns.push_back({Tr::tr("MPR"), 0.11});
+    columns.push_back({Tr::tr("Darts"), 0.08});
     return columns;
 }
 
@@ -69,7 +78,7 @@ ScoreboardWindow::ScoreboardWindow(const MatchSession& session, QWidget* parent)
       status_(new FitLabel("status", Qt::AlignHCenter, this)),
       turn_darts_(new FitLabel("turn_darts", Qt::AlignRight, this)) {
     setObjectName("ScoreboardWindow");
-    setWindowTitle("Quendel Scoreboard");
+    setWindowTitle(Tr::tr("Quendel Scoreboard"));
     setWindowIcon(program_icon());
     // Darts are entered in the main window: showing this one must not take the keyboard from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -108,7 +117,7 @@ void ScoreboardWindow::refresh() {
     const bool no_game = content.game == quendel::GameType::None;
     game_name_->show_text(no_game ? "QUENDEL" : content.game_name);
     round_->show_text(content.round);
-    status_->show_text(no_game ? "No game yet" : content.status);
+    status_->show_text(no_game ? Tr::tr("No game yet") : content.status);
     turn_darts_->show_text(content.won ? QString() : content.turn_darts);
     for (int i = 0; i < quendel::kTeamSlots; ++i) {
         if (i < team_count) rows_[i]->show_content(content.teams[i], content.won);

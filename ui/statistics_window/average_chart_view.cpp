@@ -1,5 +1,7 @@
 // The chart library's own part: the average chart drawn by Qt Charts (see average_chart.h).
 #include <QChart>
+
+#include <QCoreApplication>
 #include <QChartView>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -7,6 +9,13 @@
 #include <cmath>
 
 #include "average_chart.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(AverageChartView)
+};
+}  // namespace
 
 namespace {
 
@@ -23,16 +32,16 @@ public:
         auto* chart = new QChart;
         average_ = new QLineSeries;
         average_->setObjectName("average");
-        average_->setName("Three-dart average, 301 and 501");
+        average_->setName(Tr::tr("Three-dart average, 301 and 501"));
         average_->setPointsVisible(true);
         running_ = new QLineSeries;
         running_->setObjectName("running_average");
-        running_->setName("Running average");
+        running_->setName(Tr::tr("Running average"));
         chart->addSeries(average_);
         chart->addSeries(running_);
         match_axis_ = new QValueAxis;
         match_axis_->setObjectName("match_axis");
-        match_axis_->setTitleText("Match, oldest first");
+        match_axis_->setTitleText(Tr::tr("Match, oldest first"));
         match_axis_->setLabelFormat("%.0f");
         match_axis_->setTickType(QValueAxis::TicksDynamic);
         match_axis_->setTickAnchor(0);

@@ -1,33 +1,41 @@
 #include "statistics_texts.h"
 
+#include <QCoreApplication>
+
 #include <QTimeZone>
 
 #include "common/figure_texts.h"
-#include "match_settings_text.h"
+#include "common/match_words.h"
 #include "sets_and_legs.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsTexts)
+};
+}  // namespace
 
 using quendel::TeamFigures;
 
 namespace {
 
 QString game_text(const quendel::MatchSettings& settings) {
-    return QString::fromStdString(quendel::game_words(settings));
+    return MatchWords::game(settings);
 }
 
 // The player's figure of a match or a leg: the three-dart average, or Cricket's marks per round.
 QString average_text(quendel::GameType game, const TeamFigures& t) {
-    if (game == quendel::GameType::Cricket) return t.marks_per_round() ? decimal_figure(t.marks_per_round()) + " MPR" : kNoFigure;
+    if (game == quendel::GameType::Cricket) return t.marks_per_round() ? decimal_figure(t.marks_per_round()) + Tr::tr(" MPR") : kNoFigure;
     return decimal_figure(t.three_dart_average());
 }
 
 }  // namespace
 
-const QStringList& figure_labels() {
-    static const QStringList labels = {
-        "Matches played", "Matches won", "Legs played", "Legs won", "Three-dart average", "First-9 average",
-        "Checkout percentage", "100+", "140+", "180", "Highest finish", "Best leg (darts)", "Marks per round (Cricket)",
-        "Best Cricket leg (darts)"};
-    return labels;
+QStringList figure_labels() {
+    return {
+        Tr::tr("Matches played"), Tr::tr("Matches won"), Tr::tr("Legs played"), Tr::tr("Legs won"), Tr::tr("Three-dart average"), Tr::tr("First-9 average"),
+        Tr::tr("Checkout percentage"), "100+", "140+", "180", Tr::tr("Highest finish"), Tr::tr("Best leg (darts)"), Tr::tr("Marks per round (Cricket)"),
+        Tr::tr("Best Cricket leg (darts)")};
 }
 
 QStringList figure_texts(const PlayerTotals& totals) {
@@ -51,7 +59,7 @@ QStringList figure_texts(const PlayerTotals& totals) {
 MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
     const int team = row.team_of(player);
     MatchLine line;
-    line.date = row.key.started.toLocalTime().toString("yyyy-MM-dd HH:mm");
+    line.date = date_time_figure(row.key.started);
     line.game = game_text(row.settings);
     // A match of sets is told in sets, as it was won; its legs are listed under each set.
     const bool sets = row.settings.sets_to_win_match > 1;
@@ -65,8 +73,8 @@ MatchLine match_line(const quendel::MatchFiguresRow& row, std::int64_t player) {
     }
     line.against = others.join(", ");
     const int mine = team != 0 ? won(team) : 0;
-    const QString score = QString("%1\u2013%2").arg(mine).arg(best_other) + (sets ? " sets" : "");
-    line.result = row.winner == 0 ? "Unfinished " + score : (row.winner == team ? "Won " : "Lost ") + score;
+    const QString score = QString("%1\u2013%2").arg(mine).arg(best_other) + (sets ? Tr::tr(" sets") : "");
+    line.result = row.winner == 0 ? Tr::tr("Unfinished ") + score : (row.winner == team ? Tr::tr("Won ") : Tr::tr("Lost ")) + score;
     line.average = team != 0 ? average_text(row.settings.game, row.figures.team(team)) : kNoFigure;
     return line;
 }
@@ -80,7 +88,7 @@ std::vector<LegLine> leg_lines(const quendel::MatchRecord& match, int team) {
                                                  : kNoFigure;
     };
     auto line = [&](const QString& label, int starter, int winner, const TeamFigures& figures, bool set) {
-        return LegLine{{label, name(starter), winner == 0 ? QString("Unfinished") : name(winner),
+        return LegLine{{label, name(starter), winner == 0 ? Tr::tr("Unfinished") : name(winner),
                         QString::number(figures.darts), average_text(match.settings.game, figures)},
                        set};
     };
@@ -96,14 +104,14 @@ std::vector<LegLine> leg_lines(const quendel::MatchRecord& match, int team) {
             set_line = lines.size();
             lines.push_back({});
         }
-        lines.push_back(line(sets ? QString("    Leg %1").arg(leg.leg_number) : QString("Leg %1").arg(leg.leg_number),
+        lines.push_back(line(sets ? Tr::tr("    Leg %1").arg(leg.leg_number) : Tr::tr("Leg %1").arg(leg.leg_number),
                              leg.starter, leg.winner, figures, false));
         if (!sets) continue;
         set.legs.push_back(leg);
         set_figures += figures;
         const quendel::SetsAndLegs standing = quendel::sets_and_legs(set);
         const auto winner = std::find(standing.sets.begin(), standing.sets.end(), 1);
-        lines[set_line] = line(QString("Set %1").arg(leg.set_number), set.legs.front().starter,
+        lines[set_line] = line(Tr::tr("Set %1").arg(leg.set_number), set.legs.front().starter,
                                winner == standing.sets.end() ? 0 : int(winner - standing.sets.begin()) + 1,
                                set_figures, true);
     }
@@ -112,7 +120,7 @@ std::vector<LegLine> leg_lines(const quendel::MatchRecord& match, int team) {
 
 QString head_to_head_summary(const HeadToHead& versus, const QString& period) {
     const int won = versus.player.matches_won, lost = versus.opponent.matches_won;
-    return QString("%1 %2 (%3): %4 won, %5 lost")
+    return Tr::tr("%1 %2 (%3): %4 won, %5 lost")
         .arg(versus.matches)
         .arg(versus.matches == 1 ? "match" : "matches", period.toLower())
         .arg(won)
@@ -123,12 +131,12 @@ std::vector<QStringList> head_to_head_lines(const HeadToHead& versus) {
     const PlayerTotals& a = versus.player;
     const PlayerTotals& b = versus.opponent;
     return {
-        {"Matches won", QString::number(a.matches_won), QString::number(b.matches_won)},
-        {"Legs won", QString::number(a.legs_won), QString::number(b.legs_won)},
-        {"Three-dart average", decimal_figure(a.countdown.three_dart_average()), decimal_figure(b.countdown.three_dart_average())},
-        {"First-9 average", decimal_figure(a.countdown.first_nine_average()), decimal_figure(b.countdown.first_nine_average())},
-        {"Checkout percentage", checkout_figure(a.countdown), checkout_figure(b.countdown)},
-        {"Highest finish", count_figure(a.countdown.highest_finish), count_figure(b.countdown.highest_finish)},
-        {"Marks per round (Cricket)", decimal_figure(a.cricket.marks_per_round()), decimal_figure(b.cricket.marks_per_round())},
+        {Tr::tr("Matches won"), QString::number(a.matches_won), QString::number(b.matches_won)},
+        {Tr::tr("Legs won"), QString::number(a.legs_won), QString::number(b.legs_won)},
+        {Tr::tr("Three-dart average"), decimal_figure(a.countdown.three_dart_average()), decimal_figure(b.countdown.three_dart_average())},
+        {Tr::tr("First-9 average"), decimal_figure(a.countdown.first_nine_average()), decimal_figure(b.countdown.first_nine_average())},
+        {Tr::tr("Checkout percentage"), checkout_figure(a.countdown), checkout_figure(b.countdown)},
+        {Tr::tr("Highest finish"), count_figure(a.countdown.highest_finish), count_figure(b.countdown.highest_finish)},
+        {Tr::tr("Marks per round (Cricket)"), decimal_figure(a.cricket.marks_per_round()), decimal_figure(b.cricket.marks_per_round())},
     };
 }

@@ -11,7 +11,7 @@
 // The words and numbers the statistics window shows, worked out apart from the widgets.
 
 // The rows of the figures table, and the texts of one column of it, row by row.
-const QStringList& figure_labels();
+QStringList figure_labels();
 QStringList figure_texts(const PlayerTotals& totals);
 
 // A match in the player's list: "2026-03-01 19:30", "501", "Anna", "Won 3–1", "62.40"; a match

@@ -1,5 +1,7 @@
 #include "statistics_window.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,6 +34,13 @@
 #include "common/window_fit.h"
 #include "csv_export_choice.h"
 #include "statistics_texts.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsWindow)
+};
+}  // namespace
 
 using quendel::MatchFiguresRow;
 using quendel::RecordsAccess;
@@ -94,7 +103,7 @@ StatisticsWindow::StatisticsWindow(const QString& database_path, Notifier& notif
                                    QStringList chart_library)
     : QWidget(parent, Qt::Window), path_(database_path), notifier_(notifier) {
     setObjectName("statistics_window");
-    setWindowTitle("Quendel Statistics");
+    setWindowTitle(Tr::tr("Quendel Statistics"));
     build(chart_library);
     open_records();
     fill_players(0);
@@ -105,40 +114,40 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::build(const QStringList& chart_library) {
     message_ = new QLabel;
     message_->setObjectName("message");
-    message_->setAccessibleName("Message");
+    message_->setAccessibleName(Tr::tr("Message"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->hide();
 
-    player_ = make_name_list("player", "Player");
+    player_ = make_name_list("player", Tr::tr("Player"));
     period_ = new QComboBox;
     period_->setObjectName("period");
-    period_->setAccessibleName("Period");
-    period_->addItems({"All time", "Last 30 days", "This year", "Between dates"});
+    period_->setAccessibleName(Tr::tr("Period"));
+    period_->addItems({Tr::tr("All time"), Tr::tr("Last 30 days"), Tr::tr("This year"), Tr::tr("Between dates")});
     from_ = new QDateEdit(QDate::currentDate().addMonths(-1));
     from_->setObjectName("period_from");
-    from_->setAccessibleName("From");
+    from_->setAccessibleName(Tr::tr("From"));
     to_ = new QDateEdit(QDate::currentDate());
     to_->setObjectName("period_to");
-    to_->setAccessibleName("To");
+    to_->setAccessibleName(Tr::tr("To"));
     for (QDateEdit* edit : {from_, to_}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat("yyyy-MM-dd");
         edit->setEnabled(false);
     }
     auto* choose = new QHBoxLayout;
-    choose->addWidget(buddy_label("&Player:", player_));
+    choose->addWidget(buddy_label(Tr::tr("&Player:"), player_));
     choose->addWidget(player_);
     choose->addSpacing(16);
-    choose->addWidget(buddy_label("P&eriod:", period_));
+    choose->addWidget(buddy_label(Tr::tr("P&eriod:"), period_));
     choose->addWidget(period_);
-    choose->addWidget(buddy_label("&From:", from_));
+    choose->addWidget(buddy_label(Tr::tr("&From:"), from_));
     choose->addWidget(from_);
-    choose->addWidget(buddy_label("&To:", to_));
+    choose->addWidget(buddy_label(Tr::tr("&To:"), to_));
     choose->addWidget(to_);
     choose->addStretch(1);
 
-    figures_ = make_table("figures", "Figures", {"Figure", "All time", ""});
+    figures_ = make_table("figures", Tr::tr("Figures"), {Tr::tr("Figure"), Tr::tr("All time"), ""});
     figures_->setRowCount(int(figure_labels().size()));
     for (int row = 0; row < figures_->rowCount(); ++row)
         figures_->setItem(row, 0, cell(figure_labels()[row], Qt::AlignLeft | Qt::AlignVCenter));
@@ -162,48 +171,48 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     chart_ = make_average_chart(chart_library, &chart_error);
     QWidget* chart_widget = chart_ ? chart_->widget() : nullptr;
     if (!chart_widget) {
-        auto* missing = new QLabel("The chart cannot be shown: " + chart_error);
+        auto* missing = new QLabel(Tr::tr("The chart cannot be shown: ") + chart_error);
         missing->setWordWrap(true);
         missing->setAlignment(Qt::AlignCenter);
         chart_widget = missing;
     }
     chart_widget->setObjectName("chart");
-    chart_widget->setAccessibleName("Three-dart average match by match");
+    chart_widget->setAccessibleName(Tr::tr("Three-dart average match by match"));
     chart_widget->setMinimumSize(420, figures_->sizeHint().height());
 
     auto* overview = new QHBoxLayout;
     auto* figures_column = new QVBoxLayout;
-    figures_column->addWidget(buddy_label("Fi&gures:", figures_));
+    figures_column->addWidget(buddy_label(Tr::tr("Fi&gures:"), figures_));
     figures_column->addWidget(figures_);
     figures_column->addStretch(1);
     overview->addLayout(figures_column);
     overview->addWidget(chart_widget, 1);
 
     // The matches, and the legs of the one picked.
-    matches_ = make_table("matches", "Matches", {"Date", "Game", "Against", "Result", "Average"});
+    matches_ = make_table("matches", Tr::tr("Matches"), {Tr::tr("Date"), Tr::tr("Game"), Tr::tr("Against"), Tr::tr("Result"), Tr::tr("Average")});
     for (QHeaderView* header : {matches_->horizontalHeader(), matches_->verticalHeader()})
         header->setResizeContentsPrecision(kSampledRows);
-    legs_ = make_table("legs", "Legs of the match", {"Leg", "Started", "Won by", "Darts", "Average"});
-    delete_match_ = make_button("&Delete Match...", "delete_match", "Delete the match picked from the records");
+    legs_ = make_table("legs", Tr::tr("Legs of the match"), {Tr::tr("Leg"), Tr::tr("Started"), Tr::tr("Won by"), Tr::tr("Darts"), Tr::tr("Average")});
+    delete_match_ = make_button(Tr::tr("&Delete Match..."), "delete_match", Tr::tr("Delete the match picked from the records"));
     auto* matches_page = new QWidget;
     matches_page->setObjectName("matches_page");
     auto* matches_grid = new QGridLayout(matches_page);
-    matches_grid->addWidget(buddy_label("Matches, &newest first:", matches_), 0, 0);
+    matches_grid->addWidget(buddy_label(Tr::tr("Matches, &newest first:"), matches_), 0, 0);
     matches_grid->addWidget(matches_, 1, 0);
     matches_grid->addWidget(delete_match_, 2, 0, Qt::AlignLeft);
-    matches_grid->addWidget(buddy_label("&Legs of the match:", legs_), 0, 1);
+    matches_grid->addWidget(buddy_label(Tr::tr("&Legs of the match:"), legs_), 0, 1);
     matches_grid->addWidget(legs_, 1, 1, 2, 1);
     matches_grid->setColumnStretch(0, 3);
     matches_grid->setColumnStretch(1, 2);
 
-    opponent_ = make_name_list("opponent", "Opponent");
+    opponent_ = make_name_list("opponent", Tr::tr("Opponent"));
     head_to_head_line_ = new QLabel;
     head_to_head_line_->setObjectName("head_to_head_line");
-    head_to_head_ = make_table("head_to_head", "Head to head", {"Figure", "Player", "Opponent"});
+    head_to_head_ = make_table("head_to_head", Tr::tr("Head to head"), {Tr::tr("Figure"), Tr::tr("Player"), Tr::tr("Opponent")});
     auto* versus_page = new QWidget;
     versus_page->setObjectName("head_to_head_page");
     auto* versus = new QGridLayout(versus_page);
-    versus->addWidget(buddy_label("&Opponent:", opponent_), 0, 0);
+    versus->addWidget(buddy_label(Tr::tr("&Opponent:"), opponent_), 0, 0);
     versus->addWidget(opponent_, 0, 1);
     versus->addWidget(head_to_head_line_, 0, 2);
     versus->addWidget(head_to_head_, 1, 0, 1, 4);
@@ -211,37 +220,37 @@ void StatisticsWindow::build(const QStringList& chart_library) {
 
     new_name_ = new QLineEdit;
     new_name_->setObjectName("new_name");
-    new_name_->setAccessibleName("New name");
+    new_name_->setAccessibleName(Tr::tr("New name"));
     new_name_->setMaxLength(quendel::kMaxNameLength);
-    rename_ = make_button("&Rename", "rename", "Rename the player");
-    merge_into_ = make_name_list("merge_into", "Merge into");
-    merge_ = make_button("&Merge", "merge", "Merge the player into the other");
+    rename_ = make_button(Tr::tr("&Rename"), "rename", Tr::tr("Rename the player"));
+    merge_into_ = make_name_list("merge_into", Tr::tr("Merge into"));
+    merge_ = make_button(Tr::tr("&Merge"), "merge", Tr::tr("Merge the player into the other"));
     auto* change_page = new QWidget;
     change_page->setObjectName("change_page");
     auto* change = new QGridLayout(change_page);
-    change->addWidget(new QLabel("A name typed wrong splits a player's record: rename the player, or merge the "
-                                 "player into the other name, and every match goes with it."),
+    change->addWidget(new QLabel(Tr::tr("A name typed wrong splits a player's record: rename the player, or merge the "
+                                 "player into the other name, and every match goes with it.")),
                       0, 0, 1, 4);
-    change->addWidget(buddy_label("Ne&w name:", new_name_), 1, 0);
+    change->addWidget(buddy_label(Tr::tr("Ne&w name:"), new_name_), 1, 0);
     change->addWidget(new_name_, 1, 1);
     change->addWidget(rename_, 1, 2);
-    change->addWidget(buddy_label("Merge &into:", merge_into_), 2, 0);
+    change->addWidget(buddy_label(Tr::tr("Merge &into:"), merge_into_), 2, 0);
     change->addWidget(merge_into_, 2, 1);
     change->addWidget(merge_, 2, 2);
     change->setColumnStretch(3, 1);
     change->setRowStretch(3, 1);
 
-    byte_order_mark_ = new QCheckBox("Start each file with a &byte-order mark (UTF-8 BOM)");
+    byte_order_mark_ = new QCheckBox(Tr::tr("Start each file with a &byte-order mark (UTF-8 BOM)"));
     byte_order_mark_->setObjectName("byte_order_mark");
-    byte_order_mark_->setAccessibleName("Byte-order mark");
+    byte_order_mark_->setAccessibleName(Tr::tr("Byte-order mark"));
     byte_order_mark_->setChecked(chosen_csv_options().byte_order_mark);
-    export_ = make_button("Export to C&SV...", "export", "Export the records to CSV");
+    export_ = make_button(Tr::tr("Export to C&SV..."), "export", Tr::tr("Export the records to CSV"));
     auto* export_page = new QWidget;
     export_page->setObjectName("export_page");
     auto* exporting = new QGridLayout(export_page);
-    auto* export_note = new QLabel("Every match, leg and dart goes into three files (matches.csv, legs.csv and "
+    auto* export_note = new QLabel(Tr::tr("Every match, leg and dart goes into three files (matches.csv, legs.csv and "
                                    "darts.csv) in a folder you pick. A spreadsheet that shows accented names wrong "
-                                   "reads them right from files that start with a byte-order mark.");
+                                   "reads them right from files that start with a byte-order mark."));
     export_note->setWordWrap(true);
     exporting->addWidget(export_note, 0, 0, 1, 2);
     exporting->addWidget(byte_order_mark_, 1, 0, 1, 2);
@@ -251,11 +260,11 @@ void StatisticsWindow::build(const QStringList& chart_library) {
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("pages");
-    tabs_->setAccessibleName("Matches, head to head, and changes to the player");
-    tabs_->addTab(matches_page, "M&atches");
-    tabs_->addTab(versus_page, "&Head to Head");
-    tabs_->addTab(change_page, "&Change Player");
-    tabs_->addTab(export_page, "E&xport");
+    tabs_->setAccessibleName(Tr::tr("Matches, head to head, and changes to the player"));
+    tabs_->addTab(matches_page, Tr::tr("M&atches"));
+    tabs_->addTab(versus_page, Tr::tr("&Head to Head"));
+    tabs_->addTab(change_page, Tr::tr("&Change Player"));
+    tabs_->addTab(export_page, Tr::tr("E&xport"));
     // A page is read out by its tab's name.
     for (int page = 0; page < tabs_->count(); ++page) {
         tabs_->widget(page)->setAccessibleName(QString(tabs_->tabText(page)).remove('&'));
@@ -268,7 +277,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     content->setAccessibleName(windowTitle());
     scroll_ = new QScrollArea;
     scroll_->setObjectName("scroll");
-    scroll_->setAccessibleName("Statistics");
+    scroll_->setAccessibleName(Tr::tr("Statistics"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
@@ -342,9 +351,9 @@ void StatisticsWindow::place_on_screen() {
 void StatisticsWindow::open_records() {
     QString message;
     if (!QFileInfo::exists(path_)) {
-        say("No matches have been recorded yet.");
+        say(Tr::tr("No matches have been recorded yet."));
     } else if (db_.open(path_, RecordsDatabase::Mode::ReadOnly, &message) == RecordsAccess::Closed) {
-        say(message.isEmpty() ? QString("The match records cannot be opened.") : message);
+        say(message.isEmpty() ? Tr::tr("The match records cannot be opened.") : message);
     }
 }
 
@@ -374,8 +383,8 @@ void StatisticsWindow::fill_players(std::int64_t keep) {
     QString error;
     const std::vector<quendel::PlayerSummary> players =
         db_.access() == RecordsAccess::Closed ? std::vector<quendel::PlayerSummary>{} : db_.players(&error);
-    if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
-    else if (db_.access() != RecordsAccess::Closed && players.empty()) say("No matches have been recorded yet.");
+    if (!error.isEmpty()) say(Tr::tr("The match records cannot be read (%1).").arg(error));
+    else if (db_.access() != RecordsAccess::Closed && players.empty()) say(Tr::tr("No matches have been recorded yet."));
     {
         const QSignalBlocker quiet(player_);
         player_->clear();
@@ -396,7 +405,7 @@ void StatisticsWindow::player_picked() {
     rows_.clear();
     QString error;
     if (current_player() != 0) rows_ = db_.player_figures(current_player(), &error);
-    if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
+    if (!error.isEmpty()) say(Tr::tr("The match records cannot be read (%1).").arg(error));
     new_name_->setText(player_->currentText());
     // Every other player can take this one's matches.
     for (int i = 0; i < merge_into_->count(); ++i)
@@ -516,7 +525,7 @@ void StatisticsWindow::show_legs() {
     QString error;
     const std::optional<quendel::StoredMatch> stored = db_.match(rows_[std::size_t(r)].key.id, &error);
     if (!stored) {
-        if (!error.isEmpty()) say(QString("The match records cannot be read (%1).").arg(error));
+        if (!error.isEmpty()) say(Tr::tr("The match records cannot be read (%1).").arg(error));
         return;
     }
     const std::vector<LegLine> lines = leg_lines(stored->match, stored->team_of(current_player()));
@@ -564,9 +573,9 @@ void StatisticsWindow::show_head_to_head() {
     const std::int64_t opponent = opponent_->currentData().toLongLong();
     const HeadToHead versus = head_to_head(rows_, current_player(), opponent, period());
     head_to_head_->setHorizontalHeaderLabels(
-        {"Figure", player_->currentText().isEmpty() ? QString("Player") : player_->currentText(),
-         opponent_->currentText().isEmpty() ? QString("Opponent") : opponent_->currentText()});
-    head_to_head_line_->setText(opponent == 0 ? QString("No opponent met yet")
+        {Tr::tr("Figure"), player_->currentText().isEmpty() ? Tr::tr("Player") : player_->currentText(),
+         opponent_->currentText().isEmpty() ? Tr::tr("Opponent") : opponent_->currentText()});
+    head_to_head_line_->setText(opponent == 0 ? Tr::tr("No opponent met yet")
                                               : head_to_head_summary(versus, period_->currentText()));
     const std::vector<QStringList> lines = head_to_head_lines(versus);
     head_to_head_->clearContents();
@@ -584,7 +593,7 @@ bool StatisticsWindow::change_records(const std::function<bool(RecordsDatabase&,
     RecordsDatabase writer;
     QString message;
     if (writer.open(path_, RecordsDatabase::Mode::ReadWrite, &message) != RecordsAccess::ReadWrite) {
-        notifier_.inform(this, message.isEmpty() ? QString("The match records cannot be changed now.") : message);
+        notifier_.inform(this, message.isEmpty() ? Tr::tr("The match records cannot be changed now.") : message);
         return false;
     }
     QString error;
@@ -604,7 +613,7 @@ void StatisticsWindow::rename_player() {
         return;
     }
     const QString question =
-        QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
+        Tr::tr("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
     notifier_.confirm(this, question, [this, player, name] {
         if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
             return;
@@ -622,12 +631,12 @@ void StatisticsWindow::delete_match() {
     }
     const MatchLine line = match_line(rows_[std::size_t(r)], current_player());
     const QString id = rows_[std::size_t(r)].key.id;
-    const QString text = QString("Delete the match of %1, %2, %3 against %4, from the records? Its darts and "
+    const QString text = Tr::tr("Delete the match of %1, %2, %3 against %4, from the records? Its darts and "
                                  "figures leave every total. This cannot be undone.")
                              .arg(line.date, line.game, player_->currentText(), line.against);
     notifier_.confirm(this, text, [this, id] {
         if (!change_records([&](RecordsDatabase& db, QString* error) { return db.delete_match(id, error); },
-                            "The match was not deleted"))
+                            Tr::tr("The match was not deleted")))
             return;
         reload();
     });
@@ -642,11 +651,11 @@ void StatisticsWindow::merge_player() {
     }
     const QString from_name = player_->currentText(), into_name = merge_into_->currentText();
     if (const int together = db_.matches_together(from, into); together > 0) {
-        notifier_.inform(this, QString("\u201c%1\u201d cannot be merged into \u201c%2\u201d: %3.")
+        notifier_.inform(this, Tr::tr("\u201c%1\u201d cannot be merged into \u201c%2\u201d: %3.")
                                    .arg(from_name, into_name, quendel::players_met_text(together)));
         return;
     }
-    const QString question = QString("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d becomes a "
+    const QString question = Tr::tr("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d becomes a "
                                      "match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. This cannot be undone.")
                                  .arg(from_name, into_name);
     notifier_.confirm(this, question, [this, from, into] {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "languages.h"
 #include "records/csv_export.h"
 #include "records/csv_format.h"
 #include "records/records_names.h"
@@ -160,6 +161,23 @@ TEST_F(CsvExport, TheByteOrderMarkIsThreeBytesBeforeTheSameFile) {
     const std::optional<Table> matches = parse_strict(file_bytes(QDir(with).filePath(kMatchesCsv)).mid(3));
     ASSERT_TRUE(matches);
     EXPECT_EQ((*matches)[1][10], QString::fromStdString(kQuotes));
+}
+
+// The files are the same whatever the language the windows speak: figures keep their points,
+// dates their ISO form, words their English.
+TEST_F(CsvExport, TheSameInEveryLanguage) {
+    for (const char* language : {"de", "nl"}) {
+        SCOPED_TRACE(language);
+        const QString folder = dir.filePath(language);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(languages::install(language));
+        const bool exported = export_records_csv(db, folder);
+        languages::install("en");
+        ASSERT_TRUE(exported);
+        for (const char* name : {kMatchesCsv, kLegsCsv, kDartsCsv}) {
+            EXPECT_EQ(file_bytes(QDir(folder).filePath(name)), file_bytes(dir.filePath(name))) << name;
+        }
+    }
 }
 
 TEST_F(CsvExport, LegsAndDartsHoldEveryLegAndEveryDartInOrder) {

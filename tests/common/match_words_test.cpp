@@ -1,9 +1,10 @@
-// The one-line account of the match settings and the checks of the teams' names.
+// The windows' words for the match: its one-line account, its darts, a turn and the names' problems.
 
 #include <string>
 #include <vector>
 
-#include "match_settings_text.h"
+#include "common/match_words.h"
+#include "match/match_play.h"
 
 #include <gtest/gtest.h>
 
@@ -87,58 +88,43 @@ TEST(MatchSettingsLine, SaysTheGameItsRulesTheLengthAndTheTeams) {
         s.first_throw = FirstThrow::BullUp;
         cases.push_back({"a bull-up", s, "501 · Anna v Ben · bull-up"});
     }
-    for (const Case& c : cases) EXPECT_EQ(match_settings_line(c.settings), c.line) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(MatchWords::match_settings_line(c.settings), QString::fromUtf8(c.line)) << c.what;
 }
 
-TEST(NameChecks, TrimAndCountCharactersNotBytes) {
-    EXPECT_EQ(trimmed_name("  Anna \t\n"), "Anna");
-    EXPECT_EQ(trimmed_name("Anna Lee"), "Anna Lee");
-    EXPECT_EQ(trimmed_name(" \t "), "");
-    EXPECT_EQ(name_length("Zoë"), 3);
-    EXPECT_EQ(name_length("Ørjan Ångström"), 14);
-    EXPECT_EQ(name_length(""), 0);
-}
-
-TEST(NameChecks, OneNameOnItsOwn) {
-    const std::string x24(24, 'x');
+TEST(MatchWords, DartsLongAndShort) {
     struct Case {
-        std::string name;
-        const char* problem;
+        Dart dart;
+        const char* name;
+        const char* short_name;
     };
-    for (const Case& c : {Case{"Anna", ""}, Case{"", "Enter a name"}, Case{"   ", "Enter a name"},
-                          Case{x24, ""}, Case{x24 + "x", "At most 24 characters"},
-                          Case{"  " + x24 + "  ", ""},  // the spaces around are not counted
-                          Case{std::string(23, 'x') + "ë", ""},  // 25 bytes, 24 characters
-                          Case{std::string(24, 'x') + "ë", "At most 24 characters"}}) {
-        EXPECT_EQ(name_problem(c.name), c.problem) << '"' << c.name << '"';
+    for (const Case& c : {Case{Dart::treble(20), "Treble 20", "T20"}, Case{Dart::doubled(5), "Double 5", "D5"},
+                          Case{Dart::single(1), "Single 1", "1"}, Case{Dart::bull(), "Bull", "Bull"},
+                          Case{Dart::double_bull(), "Double Bull", "DBull"}, Case{Dart::miss(), "Miss", "Miss"}}) {
+        EXPECT_EQ(MatchWords::dart(c.dart), c.name);
+        EXPECT_EQ(MatchWords::dart_short(c.dart), c.short_name);
     }
+    EXPECT_EQ(MatchWords::darts_short({Dart::treble(20), Dart::treble(19), Dart::doubled(12)}), "T20 T19 D12");
 }
 
-TEST(NameChecks, EveryFieldOfTheTeamsInPlay) {
-    using Names = std::array<std::string, kMaxTeams>;
-    const std::string x25(25, 'x');
-    struct Case {
-        const char* what;
-        Names names;
-        int teams;
-        Names problems;
-    };
-    for (const Case& c : {
-             Case{"the defaults", {"Team 1", "Team 2", "Team 3", "Team 4"}, 4, {}},
-             Case{"an empty one", {"Anna", "", "Cy", "Dee"}, 4, {"", "Enter a name", "", ""}},
-             Case{"a long one", {x25, "Ben", "", ""}, 2, {"At most 24 characters", "", "", ""}},
-             Case{"a repeat", {"Anna", "Ben", "Anna", ""}, 3, {"", "", "Same name as team 1", ""}},
-             Case{"a repeat once trimmed", {"Anna", " Anna ", "", ""}, 2, {"", "Same name as team 1", "", ""}},
-             Case{"a repeat in other case", {"Anna", "ANNA", "", ""}, 2, {"", "Same name as team 1", "", ""}},
-             Case{"three of one name", {"Ben", "Anna", "Anna", "Anna"}, 4,
-                  {"", "", "Same name as team 2", "Same name as team 2"}},
-             Case{"slots not in play never faulted", {"Anna", "Ben", "", "Anna"}, 2, {}},
-             Case{"a repeat of a slot not in play", {"Anna", "Ben", "Cy", "Cy"}, 3, {}},
-             Case{"a default name taken by another team", {"Team 2", "Team 2", "", ""}, 2,
-                  {"", "Same name as team 1", "", ""}},
-         }) {
-        EXPECT_EQ(name_problems(c.names, c.teams), c.problems) << c.what;
-    }
+TEST(MatchWords, TheTurnWithItsTotalOrBust) {
+    MatchSettings settings;
+    settings.game = GameType::Game301;
+    MatchPlay match(settings);
+    EXPECT_EQ(MatchWords::turn(match, last_turn(match)), "");
+    ASSERT_TRUE(match.throw_dart(Dart::treble(20)));
+    ASSERT_TRUE(match.throw_dart(Dart::single(5)));
+    ASSERT_TRUE(match.throw_dart(Dart::miss()));
+    EXPECT_EQ(MatchWords::turn(match, last_turn(match)), "Team 1:  T20  5  Miss   = 65");
+    TurnDarts bust = last_turn(match);
+    bust.bust = true;
+    EXPECT_EQ(MatchWords::turn(match, bust), "Team 1:  T20  5  Miss   Bust");
+}
+
+TEST(MatchWords, NameProblems) {
+    EXPECT_EQ(MatchWords::name_problem({}), "");
+    EXPECT_EQ(MatchWords::name_problem({NameProblem::Kind::Empty}), "Enter a name");
+    EXPECT_EQ(MatchWords::name_problem({NameProblem::Kind::TooLong}), "At most 24 characters");
+    EXPECT_EQ(MatchWords::name_problem({NameProblem::Kind::SameAsTeam, 3}), "Same name as team 3");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "caller/calls.h"
+#include "calls/calls.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "caller/number_words.h"
+#include "calls/number_words.h"
 
 namespace quendel {
 namespace {
@@ -239,6 +239,75 @@ TEST(VisitCalls, ScoreLeftOnRequest) {
 }
 
 TEST(VisitCalls, GameOn) { EXPECT_EQ(game_on_call("Anna"), "Anna to throw first. Game on!"); }
+
+}  // namespace
+}  // namespace quendel
+
+namespace quendel {
+namespace {
+
+TEST(NumberWords, AsACallerSaysThemInEachLanguage) {
+    struct Case {
+        int n;
+        const char* english;
+        const char* german;
+        const char* dutch;
+    };
+    for (const Case& c : {
+             Case{0, "zero", "null", "nul"},
+             Case{1, "one", "eins", "één"},
+             Case{7, "seven", "sieben", "zeven"},
+             Case{13, "thirteen", "dreizehn", "dertien"},
+             Case{21, "twenty-one", "einundzwanzig", "eenentwintig"},
+             Case{22, "twenty-two", "zweiundzwanzig", "tweeëntwintig"},
+             Case{23, "twenty-three", "dreiundzwanzig", "drieëntwintig"},
+             Case{26, "twenty-six", "sechsundzwanzig", "zesentwintig"},
+             Case{32, "thirty-two", "zweiunddreißig", "tweeëndertig"},
+             Case{60, "sixty", "sechzig", "zestig"},
+             Case{77, "seventy-seven", "siebenundsiebzig", "zevenenzeventig"},
+             Case{100, "one hundred", "einhundert", "honderd"},
+             Case{101, "one hundred and one", "einhunderteins", "honderdeen"},
+             Case{121, "one hundred and twenty-one", "einhunderteinundzwanzig", "honderdeenentwintig"},
+             Case{140, "one hundred and forty", "einhundertvierzig", "honderdveertig"},
+             Case{170, "one hundred and seventy", "einhundertsiebzig", "honderdzeventig"},
+             Case{180, "one hundred and eighty", "einhundertachtzig", "honderdtachtig"},
+             Case{218, "two hundred and eighteen", "zweihundertachtzehn", "tweehonderdachttien"},
+             Case{301, "three hundred and one", "dreihunderteins", "driehonderdeen"},
+             Case{501, "five hundred and one", "fünfhunderteins", "vijfhonderdeen"},
+         }) {
+        EXPECT_EQ(number_words(c.n, CallLanguage::English), c.english) << c.n;
+        EXPECT_EQ(number_words(c.n, CallLanguage::German), c.german) << c.n;
+        EXPECT_EQ(number_words(c.n, CallLanguage::Dutch), c.dutch) << c.n;
+    }
+}
+
+TEST(NumberWords, OrdinalsOfLegsAndSetsInEachLanguage) {
+    struct Case {
+        int n;
+        const char* german;
+        const char* dutch;
+    };
+    for (const Case& c : {Case{1, "erste", "eerste"}, Case{2, "zweite", "tweede"}, Case{3, "dritte", "derde"},
+                          Case{7, "siebte", "zevende"}, Case{8, "achte", "achtste"}, Case{11, "elfte", "elfde"},
+                          Case{19, "neunzehnte", "negentiende"}, Case{20, "zwanzigste", "twintigste"},
+                          Case{21, "einundzwanzigste", "eenentwintigste"}, Case{100, "einhundertste", "honderdste"}}) {
+        EXPECT_EQ(ordinal_words(c.n, CallLanguage::German), c.german) << c.n;
+        EXPECT_EQ(ordinal_words(c.n, CallLanguage::Dutch), c.dutch) << c.n;
+    }
+}
+
+TEST(NumberWords, EveryScoreHasWordsOfItsOwnInEachLanguage) {
+    for (CallLanguage language : {CallLanguage::German, CallLanguage::Dutch}) {
+        std::vector<std::string> seen;
+        for (int n = 0; n <= 501; ++n) {
+            const std::string words = number_words(n, language);
+            EXPECT_EQ(words.find_first_of("0123456789 "), std::string::npos) << n;
+            seen.push_back(words);
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    }
+}
 
 }  // namespace
 }  // namespace quendel

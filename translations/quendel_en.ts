@@ -1,0 +1,28 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>MatchWords</name>
+    <message numerus="yes">
+        <source>first to %n set(s) of %1</source>
+        <translation>
+            <numerusform>first to %n set of %1</numerusform>
+            <numerusform>first to %n sets of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leg(s)</source>
+        <translation>
+            <numerusform>%n leg</numerusform>
+            <numerusform>%n legs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first to %n leg(s)</source>
+        <translation>
+            <numerusform>first to %n leg</numerusform>
+            <numerusform>first to %n legs</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
