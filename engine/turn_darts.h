@@ -17,6 +17,7 @@ struct TurnDarts {
     bool bust = false;  // 301 and 501: the turn went below zero and its score was put back
     int scored = -1;    // the points the rules counted (a dart before a double in counts none);
                         // -1: the darts' own points
+    bool by_total = false;  // a visit entered as its total: no darts, `scored` its points
 
     int points() const;
 };
@@ -25,7 +26,8 @@ struct TurnDarts {
 TurnDarts last_turn(const MatchPlay& match);
 
 // The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and 501,
-// the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
+// the turn's total ("= 65") or "Bust"; a visit entered as its total "Team 1:  Total 100";
+// empty when there is no turn to show.
 std::string describe_turn(const MatchPlay& match, const TurnDarts& turn);
 
 }  // namespace quendel

@@ -117,7 +117,9 @@ TEST_F(WholeVisitsRecords, ADatabaseOfTheVersionBeforeIsCountedAgainWhenOpened) 
     db.close();
     {
         RawConnection raw(path());
-        raw.exec("ALTER TABLE visits DROP COLUMN length");
+        for (const char* column : {"length", "total", "at_double"}) {
+            raw.exec(QString("ALTER TABLE visits DROP COLUMN %1").arg(column));
+        }
         raw.exec("PRAGMA user_version = 2");
         // As that version kept it: Anna 10 darts, Ben 5; 13 visits, a leg of 15 darts.
         EXPECT_EQ(raw.value("SELECT darts FROM match_figures f JOIN matches m ON m.id = f.match_id"
@@ -154,7 +156,9 @@ TEST_F(WholeVisitsRecords, ADamagedDatabaseOfTheVersionBeforeIsMovedAsideNotUpgr
     db.close();
     {
         RawConnection raw(path());
-        raw.exec("ALTER TABLE visits DROP COLUMN length");
+        for (const char* column : {"length", "total", "at_double"}) {
+            raw.exec(QString("ALTER TABLE visits DROP COLUMN %1").arg(column));
+        }
         raw.exec("PRAGMA user_version = 2");
         raw.exec("PRAGMA journal_mode = DELETE");  // everything in the file itself
     }
