@@ -41,7 +41,7 @@ bool DartEntry::type(char key) {
     // The total's mark opens an entry; a total takes digits only.
     if (key == kTotalKey && !text_.empty()) return false;
     if (!is_digit(key) && !text_.empty() && text_.front() == kTotalKey) return false;
-    const char shown = is_digit(key) ? key : prefix_of(key);
+    const char shown = is_digit(key) || key == kTotalKey ? key : prefix_of(key);
     text_.push_back(shown);
     return true;
 }

@@ -196,7 +196,9 @@ TEST(VisitTotals, UndoTakesBackTheWholeVisitAndRedoPlaysItAgain) {
 // total the file spells wrong makes it no saved game.
 TEST(VisitTotals, ASavedGameWithTotalsResumes) {
     MatchSession session;
-    session.new_match(game_of(k301, kDouble));
+    MatchSettings totals_first = game_of(k301, kDouble);
+    totals_first.totals_first = true;
+    session.new_match(totals_first);
     ASSERT_TRUE(session.enter_total({100, 3, 0}));
     ASSERT_TRUE(session.throw_dart(Dart::treble(20)));
     ASSERT_TRUE(session.change_player());
@@ -213,6 +215,7 @@ TEST(VisitTotals, ASavedGameWithTotalsResumes) {
     MatchSession resumed;
     resumed.resume(std::move(saved->match), saved->key);
     EXPECT_EQ(resumed.play()->record(), session.play()->record());
+    EXPECT_TRUE(resumed.play()->settings().totals_first);
     EXPECT_EQ(resumed.state(), session.state());
     ASSERT_TRUE(resumed.redo());
     EXPECT_TRUE(resumed.play()->won());

@@ -1,6 +1,7 @@
 #include "match_settings/match_settings_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -268,6 +269,11 @@ void MatchSettingsDialog::build_rules(const MatchSettings& current) {
     form->addRow(buddy_label(QStringLiteral("&In rule:"), in_rule_, QStringLiteral("in_rule_label")), in_rule_);
     form->addRow(buddy_label(QStringLiteral("&Out rule:"), out_rule_, QStringLiteral("out_rule_label")), out_rule_);
     form->addRow(buddy_label(QStringLiteral("C&ricket:"), cricket_, QStringLiteral("cricket_variant_label")), cricket_);
+    // 301/501: plain digits are a visit's total; a ring prefix still types a dart, a single is clicked.
+    totals_first_ = named(new QCheckBox(QStringLiteral("&Visit totals are the default entry"), box), "totals_first",
+                          QStringLiteral("Visit totals are the default entry"));
+    totals_first_->setChecked(current.totals_first);
+    form->addRow(totals_first_);
 }
 
 void MatchSettingsDialog::build_length(const MatchSettings& current) {
@@ -297,7 +303,7 @@ void MatchSettingsDialog::set_tab_order() {
     for (QAbstractButton* b : teams_->buttons()) order << b;
     for (QLineEdit* field : names_) order << field;
     for (QComboBox* player : players_) order << player;
-    order << pace_ << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << first_throw_ << ok_ << cancel_;
+    order << pace_ << in_rule_ << out_rule_ << cricket_ << totals_first_ << legs_ << sets_ << first_throw_ << ok_ << cancel_;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -312,6 +318,7 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     s.in = InRule(in_rule_->currentIndex());
     s.out = OutRule(out_rule_->currentIndex());
     s.cricket = CricketVariant(cricket_->currentIndex());
+    s.totals_first = totals_first_->isChecked();
     s.legs_to_win_set = legs_->value();
     s.sets_to_win_match = sets_->value();
     for (int t = 0; t < quendel::kMaxTeams; ++t) s.computer_levels[t] = players_[t]->currentIndex();
@@ -336,6 +343,7 @@ void MatchSettingsDialog::refresh() {
     const bool countdown = quendel::is_countdown_game(GameType(game_->checkedId()));
     in_rule_->setEnabled(countdown);
     out_rule_->setEnabled(countdown);
+    totals_first_->setEnabled(countdown);
     cricket_->setEnabled(!countdown);
 
     const int teams = teams_->checkedId();
