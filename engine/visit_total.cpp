@@ -7,20 +7,11 @@ namespace quendel {
 
 namespace {
 
-bool opens_with(const Dart& dart, InRule in) {
-    switch (in) {
-        case InRule::Straight: return true;
-        case InRule::Double: return dart.multiplier() == 2;
-        case InRule::Master: return dart.multiplier() >= 2;
-    }
-    return false;
-}
-
 // Tries every dart for the next one of `darts_left`, with `points` still to make.
 bool makes_from(int points, int darts_left, bool opened, const VisitNeeds& needs) {
     if (darts_left == 0) return points == 0;
     for (const Dart& dart : board_darts()) {
-        const bool opens = opened || (dart.points() > 0 && opens_with(dart, needs.in));
+        const bool opens = opened || (dart.points() > 0 && opens_under(dart, needs.in));
         const int scored = opens ? dart.points() : 0;
         if (scored > points) continue;
         if (darts_left == 1 && needs.finishing && !finishes_under(dart, needs.out)) continue;

@@ -17,15 +17,6 @@ int16_t saturating_add(int16_t value, int amount) {
     return static_cast<int16_t>(std::min<int>(value + amount, kInt16Max));
 }
 
-bool opens_under(const Dart& dart, InRule in) {
-    switch (in) {
-        case InRule::Straight: return true;
-        case InRule::Double: return dart.multiplier() == 2;
-        case InRule::Master: return dart.multiplier() >= 2;
-    }
-    return false;
-}
-
 // One action worked through on a copy of the state, in the steps and orders the rules have
 // always taken: each dart is scored and looked at for a win or a bust, and a third dart passes
 // the turn.
