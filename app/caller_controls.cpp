@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "caller.h"
+#include "main_window/menus.h"
 #include "match_session.h"
 #include "speaker.h"
 
@@ -53,6 +54,7 @@ CallerControls::CallerControls(QMainWindow* window, MatchSession& session, Calle
     window->addAction(score_left_);
 
     voice_menu_ = view->addMenu("Caller &Voice");
+    name_by_title(voice_menu_);
     voice_menu_->setObjectName("Caller_Voice");
     auto* volumes = new QActionGroup(voice_menu_);
     const QSettings settings;

@@ -18,6 +18,9 @@ PACKAGES+=(libqt6sql6-sqlite)
 PACKAGES+=(qt6-charts-dev)
 # The real-window test reads the records with SQLite's own shell.
 PACKAGES+=(sqlite3)
+# The accessibility test: Qt's private headers to listen in-process, and a real accessibility bus
+# (AT-SPI under a D-Bus session) that the real-window test reads as a screen reader does.
+PACKAGES+=(qt6-base-private-dev at-spi2-core python3-pyatspi dbus dbus-x11)
 # Builds with Ninja; ccache keeps what a build compiled for the next run of the same build.
 PACKAGES+=(ninja-build ccache)
 JOBS=$(nproc 2>/dev/null || echo 2)

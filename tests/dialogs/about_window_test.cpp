@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -95,6 +96,17 @@ TEST(AboutWindow, ControlsShowTheirWholeText) {
 
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_EQ(ok->geometry(), QRect(234, 105, 74, 36));
+
+    // The "Show at start" box under the credits, whole, clear of them and of OK, inside the window.
+    auto* at_start = host.about->findChild<QCheckBox*>("show_at_start");
+    ASSERT_NE(at_start, nullptr);
+    EXPECT_EQ(at_start->text(), "Show at start");
+    EXPECT_TRUE(host.about->rect().contains(at_start->geometry()));
+    EXPECT_LE(at_start->sizeHint().width(), at_start->width());
+    EXPECT_LE(at_start->sizeHint().height(), at_start->height());
+    for (const char* name : {"Label2", "Label3", "Label4"})
+        EXPECT_FALSE(host.about->findChild<QLabel*>(name)->geometry().intersects(at_start->geometry())) << name;
+    EXPECT_FALSE(at_start->geometry().intersects(ok->geometry()));
     delete host.about;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -142,6 +143,36 @@ TEST_F(Lifecycle, OkDestroysTheAboutWindowAndTheMenuBuildsAFreshOne) {
     int about_windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) about_windows += qobject_cast<AboutWindow*>(top) ? 1 : 0;
     EXPECT_EQ(about_windows, 1);
+}
+
+// "Show at start" is remembered from one start to the next; Help > About opens the window either way.
+TEST_F(Lifecycle, WithShowAtStartOffTheProgramStartsWithoutTheSplash) {
+    const auto at_start_box = [this] { return dialogs().about_window()->findChild<QCheckBox*>("show_at_start"); };
+    // A click on the box's caption, as the players turn it.
+    const auto turn_box = [&] {
+        QCheckBox* box = at_start_box();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->sizeHint().width() / 2, box->height() / 2));
+    };
+    ASSERT_NE(dialogs().about_window(), nullptr);
+    ASSERT_NE(at_start_box(), nullptr);
+    EXPECT_TRUE(at_start_box()->isChecked()) << "on the first run the splash is shown at start";
+    turn_box();
+    EXPECT_FALSE(at_start_box()->isChecked());
+    click_about_ok();
+
+    open_program();
+    EXPECT_EQ(dialogs().about_window(), nullptr);
+    EXPECT_TRUE(control("input_val")->isVisible()) << "the setup panels are up as ever";
+    key(Qt::Key_Return);  // Continue, as no splash waits for the key
+    EXPECT_TRUE(state().game_on);
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(about_shown());
+    EXPECT_FALSE(at_start_box()->isChecked());
+    turn_box();
+    click_about_ok();
+    open_program();
+    EXPECT_TRUE(about_shown()) << "turned on again, the splash is back at the next start";
 }
 
 // ---------------------------------------------------------------- quitting and closing

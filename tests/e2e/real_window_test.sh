@@ -12,7 +12,7 @@
 # scoreboard_comes_back (which finds the scoreboard window as the part before left it),
 # nothing_lost, fast_entry, typed_in_scoreboard_window, dart_during_bust_message,
 # killed_after_change_of_game, league_match, killed_during_leg_message, against_the_computer,
-# visit_totals.
+# scaled_board, visit_totals.
 # QUENDEL_E2E_PARTS="NAME ..." runs only those, and QUENDEL_E2E_WM=none or openbox only one of
 # the two runs.
 #
@@ -792,6 +792,57 @@ part_against_the_computer() {
     forget_settings
 }
 
+# ---------------------------------------------------------------- the board grown with the window
+# View > Scale Board With Window stored on, and the About window's "Show at start" off: the
+# program starts without the splash; made a quarter larger, the window shows the board a quarter
+# larger, and a target and the drawn board clicked where they now stand count.
+
+# grown_click X Y: a click at a point of the natural layout (in the client area) where the board,
+# grown a quarter, shows it; placed in the main window itself, wherever the window manager keeps
+# it. Waits until the saved game has taken the dart.
+menu_height=0
+grown_click() {
+    local before x y
+    read -r x y <<<"$(awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", x * 1.25 + 0.5, y * 1.25 + 0.5 }')"
+    before=$(saved_game_print)
+    xdotool mousemove --window "$main" "$x" $((menu_height + y)) click 1
+    wait_until 20 eval '[ "$(saved_game_print)" != "$before" ]'
+}
+
+play_scaled_board() {
+    click_control three_0_1
+    click_continue
+    local height
+    read -r _ _ _ height <<<"$(geometry_of "$main")"
+    menu_height=$((height - $(rect_of client_area | cut -d' ' -f4)))
+    # 811 x 701 is 649 x 561 times 1.25: with the title bar it fits the screen from its top.
+    xdotool windowmove "$main" 0 24 windowsize "$main" 811 $((701 + menu_height))
+    if ! wait_until 20 eval '[ "$(geometry_of "$main" | cut -d" " -f3-)" = "811 $((701 + menu_height))" ]'; then
+        fail "the window can be made a quarter larger: $(geometry_of "$main")"
+        return
+    fi
+    grown_click $(centre_of twenty_2)
+    grown_click 212 265  # the inner single 3 of the drawn board
+    check "the treble 20's target and the drawn single 3, clicked where the grown board shows them, count: $(saved_darts)" \
+        wait_until 20 saved_darts_are "T20 3"
+}
+part_scaled_board() {
+    store_settings '[view]\nscale_board=true\n[about]\nshow_at_start=false\n'
+    rm -f "$(saved_game)"
+    launch
+    if ! wait_until 60 window_shown Quendel; then
+        fail "the program starts with the board grown to the window"
+        return
+    fi
+    main=$(window_id Quendel)
+    find_client_origin "$main"
+    check "with \"Show at start\" off the program starts without the About window" window_gone Varnel
+    focus_on "$main"
+    play_scaled_board
+    close_program
+    forget_settings
+}
+
 # ---------------------------------------------------------------- visit totals
 # 301 of two teams, each visit typed as its total: team 1 "=180", team 2 "=0", team 1 "=121",
 # then "3" for the darts it took, asked in the entry line. The records keep team 1's two visits
@@ -825,7 +876,7 @@ part_visit_totals() {
 
 all_parts="launch_turn_quit other_windows_open scoreboard_comes_back nothing_lost fast_entry
     typed_in_scoreboard_window dart_during_bust_message killed_after_change_of_game league_match
-    killed_during_leg_message against_the_computer visit_totals"
+    killed_during_leg_message against_the_computer scaled_board visit_totals"
 for part in ${QUENDEL_E2E_PARTS:-$all_parts}; do
     if [ "$(type -t "part_$part")" != function ]; then
         fail "no part named $part (the parts: $(echo $all_parts))"

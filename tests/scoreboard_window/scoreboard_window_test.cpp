@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "common/accessible_pane.h"
 #include "scoreboard_window/fit_label.h"
 #include "scoreboard_window/mark_symbol.h"
 #include "scoreboard_window/scoreboard_window.h"
@@ -100,8 +101,10 @@ protected:
                 auto* symbol = scoreboard()->findChild<MarkSymbol*>(name);
                 ASSERT_NE(symbol, nullptr) << name.toStdString();
                 EXPECT_TRUE(symbol->isVisible());
-                static const char* const kSymbols[] = {"", "/", "X", "O"};
-                EXPECT_EQ(symbol->accessibleName().toStdString(), kSymbols[s.marks[team][n]]) << n;
+                // Drawn as the main window prints them, and read out in words.
+                EXPECT_EQ(symbol->marks(), s.marks[team][n]) << n;
+                static const char* const kWords[] = {"no marks", "1 mark", "2 marks", "closed"};
+                EXPECT_EQ(accessible_pane::reading(symbol).toStdString(), kWords[s.marks[team][n]]) << n;
             }
         }
         for (int team = s.team_count + 1; team <= quendel::kTeamSlots; ++team) EXPECT_FALSE(row(team)->isVisible());

@@ -1,10 +1,12 @@
 #include "about_window.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/about_at_start.h"
 #include "common/units.h"
 
 namespace {
@@ -51,6 +53,16 @@ AboutWindow::AboutWindow(std::function<void()> about_click, QWidget* main_window
     ok->setGeometry(twips_rect(3510, 1575, 1110, 540));
     ok->setFont(credit_font);
     connect(ok, &QPushButton::clicked, this, &AboutWindow::ok_clicked);
+
+    // Under the credit lines, left of the OK button: the splash can be left out at start.
+    auto* at_start = new QCheckBox("Show at start", this);
+    at_start->setObjectName("show_at_start");
+    at_start->setGeometry(twips_rect(255, 2040, 3000, 300));
+    at_start->setFont(ui_font(Face::MsSansSerif, 8.25, false));
+    // Reached with Tab; a click leaves the keyboard with OK, so Return still closes the window.
+    at_start->setFocusPolicy(Qt::TabFocus);
+    at_start->setChecked(about_shown_at_start());
+    connect(at_start, &QCheckBox::toggled, this, [](bool shown) { set_about_shown_at_start(shown); });
 }
 
 void AboutWindow::load() {

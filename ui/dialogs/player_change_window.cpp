@@ -1,8 +1,10 @@
 #include "player_change_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "artwork.h"
+#include "common/accessible_pane.h"
 #include "common/units.h"
 
 namespace {
@@ -14,6 +16,7 @@ QLabel* make_icon_picture(QWidget* parent, const QString& name, const QRect& rec
     picture->setGeometry(rect);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(dart_icon().pixmap(QSize(32, 32)));
+    picture->setAccessibleName(PlayerChangeWindow::tr("Dart"));
     return picture;
 }
 
@@ -31,6 +34,8 @@ PlayerChangeWindow::PlayerChangeWindow()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Shown without the focus, it is told to a screen reader as an alert is.
+    accessible_pane::give_role(this, QAccessible::AlertMessage);
 
     make_icon_picture(this, "Picture1_0", twips_rect(240, 120, 495, 495));
     make_icon_picture(this, "Picture1_1", twips_rect(3720, 120, 495, 495));
@@ -61,4 +66,6 @@ void PlayerChangeWindow::open_for(const QString& next) {
     show();
     raise();
     lblplay_no_->setText(next + " is next");
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

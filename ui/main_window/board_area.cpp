@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -63,18 +64,20 @@ QRegion touched_area(const QPixmap& pixmap, const QPoint& origin) {
     return area;
 }
 
-FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio) {
+FlashPicture& flash_picture(const quendel::Dart& dart, qreal ratio, qreal zoom) {
     static QHash<int, FlashPicture> known;
     static qreal known_ratio = 0;
-    if (ratio != known_ratio) {
+    static qreal known_zoom = 1;
+    if (ratio != known_ratio || zoom != known_zoom) {
         known.clear();
         known_ratio = ratio;
+        known_zoom = zoom;
     }
     const int key = static_cast<int>(dart.segment) * 32 + dart.number;
     auto found = known.find(key);
     if (found != known.end()) return *found;
 
-    const QPainterPath region = dart_region(dart);
+    const QPainterPath region = QTransform::fromScale(zoom, zoom).map(dart_region(dart));
     const QRect place = region.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     QPixmap pixmap(place.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -122,10 +125,21 @@ BoardArea::BoardArea(QWidget* parent) : QWidget(parent) {
     connect(&flash_timer_, &QTimer::timeout, this, &BoardArea::end_flash);
 }
 
+void BoardArea::set_zoom(qreal zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    picture_ = QPixmap();
+    update();
+}
+
 void BoardArea::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = board_picture(ratio);
-    FlashPicture* lit = flashing_ ? &flash_picture(*flashing_, ratio) : nullptr;
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+        // Drawn for as many device pixels as the zoomed board covers, so it stays sharp.
+        picture_ = board_picture(ratio * zoom_);
+        picture_.setDevicePixelRatio(ratio);
+    }
+    FlashPicture* lit = flashing_ ? &flash_picture(*flashing_, ratio, zoom_) : nullptr;
     QPainter painter(this);
     // One rectangle of the region at a time: under a clip of many rectangles Qt draws a picture
     // by its generic path, which hands tall pictures out to a pool of threads and waits for them,
@@ -144,13 +158,13 @@ void BoardArea::paintEvent(QPaintEvent* event) {
 void BoardArea::flash(const quendel::Dart& dart) {
     end_flash();
     flashing_ = dart;
-    update(flash_picture(dart, devicePixelRatioF()).area);
+    update(flash_picture(dart, devicePixelRatioF(), zoom_).area);
     flash_timer_.start();
 }
 
 void BoardArea::end_flash() {
     if (!flashing_) return;
-    update(flash_picture(*flashing_, devicePixelRatioF()).area);
+    update(flash_picture(*flashing_, devicePixelRatioF(), zoom_).area);
     flashing_.reset();
 }
 
@@ -161,7 +175,7 @@ std::optional<quendel::Dart> BoardArea::dart_under(const QMouseEvent* event) con
     if (childAt(at.toPoint())) return std::nullopt;
     // The pointer names a screen pixel by its top-left corner; the picture is read at its middle.
     const qreal half_pixel = 0.5 / devicePixelRatioF();
-    return board_dart_at(at.x() + half_pixel, at.y() + half_pixel);
+    return board_dart_at((at.x() + half_pixel) / zoom_, (at.y() + half_pixel) / zoom_);
 }
 
 void BoardArea::mousePressEvent(QMouseEvent* event) {

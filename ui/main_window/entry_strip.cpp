@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "common/accessible_pane.h"
 #include "common/notifier.h"
 #include "common/units.h"
 #include "main_window/layout.h"
@@ -46,6 +47,7 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
                        std::function<bool(const quendel::Dart&)> enter)
     : QWidget(client), notifier_(notifier), setup_panel_(setup_panel), enter_(std::move(enter)) {
     setObjectName("entry_strip");
+    setAccessibleName(tr("Dart entry"));
     setGeometry(twips_rect(layout::kEntryStrip));
 
     auto* caption = make_label(this, "entry_caption", "Dart:", QRect(0, 0, 40, 28), ui_font(Face::Arial, 11));
@@ -54,6 +56,7 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     line_ = new QLineEdit(this);
     line_->setObjectName("dart_entry");
     line_->setAccessibleName("Dart");
+    line_->setAccessibleDescription(tr("Type a dart on the keyboard, then Enter"));
     line_->setGeometry(44, 0, 70, 28);
     line_->setFont(ui_font(Face::Arial, 12));
     // The strip types into the line itself; a focused line would take Ctrl+Z and Ctrl+A from
@@ -65,6 +68,7 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
 
     turn_ = make_label(this, "turn_darts", QString(), QRect(122, 0, 286, 28), ui_font(Face::Arial, 11));
     turn_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    accessible_pane::make_reading(turn_, tr("Darts of the turn"));
     // It changes at every dart. Filled with the ground it stands on, it is repainted alone, not
     // the board area and the strip beneath it as well.
     turn_->setAutoFillBackground(true);
@@ -103,6 +107,7 @@ void EntryStrip::show_turn(const quendel::MatchPlay* match) {
     QStringList names;
     for (const quendel::Dart& dart : turn.darts) names << QString::fromStdString(dart.name());
     turn_->setToolTip(names.join(", "));
+    accessible_pane::set_reading(turn_, text);  // whole, however long the name
 }
 
 void EntryStrip::read_keys_of(QWidget* other) { others_.emplace_back(other); }

@@ -43,6 +43,9 @@ void TargetButton::paintEvent(QPaintEvent*) {
     const QString& key = face_keys_[down ? 1 : 0];
     auto face = faces.constFind(key);
     if (face == faces.constEnd()) {
+        // A board has about a hundred faces at one size; zoomed through many sizes, start afresh.
+        constexpr qsizetype kMostKept = 1024;
+        if (faces.size() >= kMostKept) faces.clear();
         QPixmap pixmap(size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);

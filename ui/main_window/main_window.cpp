@@ -9,10 +9,12 @@
 
 
 #include "artwork.h"
+#include "common/about_at_start.h"
 #include "common/notifier.h"
 #include "common/side_windows.h"
 #include "common/units.h"
 #include "main_window/board_area.h"
+#include "main_window/board_zoom.h"
 #include "main_window/entry_strip.h"
 #include "main_window/fast_entry.h"
 #include "main_window/layout.h"
@@ -22,6 +24,7 @@
 #include "main_window/resume_line.h"
 #include "common/window_fit.h"
 #include "main_window/quick_banner.h"
+#include "main_window/scoreboard_reading.h"
 #include "main_window/step_cues.h"
 #include "match_session.h"
 #include "saved_game/saved_game_keeper.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kPlayerChangeOpenMs = 10;
 const QString kQuickMessagesKey = QStringLiteral("view/quick_messages");
+const QString kScaleBoardKey = QStringLiteral("view/scale_board");
 constexpr int kPlayerChangeCloseMs = 2000;
 
 // Cricket uses only 15 to 20, listed first because every game shows them.
@@ -71,6 +75,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::create_controls() {
     client_ = new BoardArea(this);
+    client_->setAccessibleName(tr("Dartboard"));
+    client_->setAccessibleDescription(tr("Click where the dart hit, or type the dart and press Enter"));
     setCentralWidget(client_);
 
     targets_ = create_hit_targets(client_, [this](const quendel::Dart& dart) { enter_dart(dart); });
@@ -113,6 +119,7 @@ void MainWindow::create_controls() {
                         [this](const quendel::VisitTotal& total) { return enter_total(total); });
     match_line_ = create_match_line(strip_);
     banner_ = new QuickBanner(client_);
+    zoom_ = new BoardZoom(client_, twips_rect(0, 0, layout::kClientWidth, layout::kClientHeight).size());
 }
 
 void MainWindow::connect_commands() {
@@ -155,6 +162,16 @@ void MainWindow::connect_commands() {
         set_quick_messages(on);
         QSettings().setValue(kQuickMessagesKey, on);
     });
+    connect(zoom_, &BoardZoom::zoomed, this, &MainWindow::fit_texts_again);
+    const auto scale_board = [this](bool on) {
+        menus_.scale_board->setChecked(on);
+        zoom_->set_on(on);
+    };
+    scale_board(QSettings().value(kScaleBoardKey, false).toBool());
+    connect(menus_.scale_board, &QAction::toggled, this, [scale_board](bool on) {
+        scale_board(on);
+        QSettings().setValue(kScaleBoardKey, on);
+    });
     connect(&open_player_change_timer_, &QTimer::timeout, this, &MainWindow::open_player_change);
     connect(&close_player_change_timer_, &QTimer::timeout, this, &MainWindow::close_player_change);
 }
@@ -172,17 +189,22 @@ void MainWindow::place_on_screen() {
     const WindowFit fit = fit_window(wanted, frame_margins(*this), screen->availableGeometry());
     setMinimumSize(fit.minimum);
     setGeometry(fit.geometry);
+    placed_size_ = fit.geometry.size();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_with_frame_) return;
     placed_with_frame_ = true;
-    place_again_once_framed(*this, [this] { place_on_screen(); });
+    // A window the players have already made larger (to grow the board) keeps their size.
+    place_again_once_framed(*this, [this] {
+        if (size() == placed_size_) place_on_screen();
+    });
 }
 
+// The splash is left out when the players have turned off its "Show at start".
 void MainWindow::load() {
-    about_Click();
+    if (about_shown_at_start()) about_Click();
     new_game_click();
 }
 
@@ -288,6 +310,13 @@ void MainWindow::set_quick_messages(bool on) {
     menus_.quick_messages->setChecked(on);
 }
 
+void MainWindow::fit_texts_again() {
+    setup_.match_settings.describe(chosen_settings());
+    strip_->show_turn(session_.play());
+    if (session_.bull_up()) return show_bull_up();
+    show_match_line(match_line_, session_.play());
+}
+
 bool MainWindow::players_pull_darts() const {
     return !quick_messages_ && close_player_change_timer_.isActive();
 }
@@ -363,7 +392,9 @@ void MainWindow::show_cue(const StepCue& cue) {
         case StepCue::Kind::BoardOff: return hide_board();
         case StepCue::Kind::BoardForGame: return show_board_for_game(cue.state.game_type);
         case StepCue::Kind::Timers: return start_player_change_timers();
-        case StepCue::Kind::Print: return print_scoreboard(quendel::render_scoreboard(cue.state, team_names()));
+        case StepCue::Kind::Print:
+            print_scoreboard(quendel::render_scoreboard(cue.state, team_names()));
+            return boxes_.read_out(ScoreboardWords::read(cue.state, team_names()));
     }
 }
 

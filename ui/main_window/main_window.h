@@ -20,6 +20,7 @@
 class MatchSession;
 
 class BoardArea;
+class BoardZoom;
 class QLabel;
 class QuickBanner;
 class EntryStrip;
@@ -43,7 +44,7 @@ public:
     ~MainWindow() override;
 
     // The load handler, run once before the window is first shown: the About window as a
-    // splash, then the setup panels.
+    // splash (unless it is not to be shown at start), then the setup panels.
     void load();
 
     // Creates the About window if there is none, places it and shows it without blocking.
@@ -86,6 +87,7 @@ public:
     const MatchSession& session() const { return session_; }
     EntryStrip* entry_strip() const { return strip_; }
     const MainMenus& menus() const { return menus_; }
+    const BoardZoom& board_zoom() const { return *zoom_; }
     QTimer* open_player_change_timer() { return &open_player_change_timer_; }
     // The players are pulling their darts: the player-change window is up (never with quick
     // messages, whose banner waits for nobody).
@@ -117,6 +119,8 @@ private:
     // A box, or with quick messages the banner, unless the message `asks` for its OK.
     void show_message(const std::string& text, bool asks);
     void set_quick_messages(bool on);
+    // Texts made to fit their room are fitted again once the board has changed its size.
+    void fit_texts_again();
     void start_player_change_timers();
 
     const quendel::TeamNames& team_names() const;
@@ -134,6 +138,7 @@ private:
     SideWindows& side_windows_;
     MatchSession& session_;
     BoardArea* client_ = nullptr;
+    BoardZoom* zoom_ = nullptr;  // View > Scale Board With Window
     BoardTargets targets_;
     ScoreboardBoxes boxes_;
     SetupPanels setup_;
@@ -146,6 +151,7 @@ private:
     EntryStrip* strip_ = nullptr;
     QLabel* match_line_ = nullptr;  // legs and sets under the board, in a match of more than one leg
     bool placed_with_frame_ = false;
+    QSize placed_size_;  // the size the window was last given, not yet changed by the players
     QTimer open_player_change_timer_;
     QTimer close_player_change_timer_;
     // What is still to be shown, in order: cues, and work to run after the messages before it.

@@ -1,5 +1,6 @@
 #include "main_window/match_settings_box.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -50,6 +51,7 @@ MatchSettingsBox create_match_settings_box(QWidget* client) {
     MatchSettingsBox settings;
     settings.box = new QFrame(client);
     settings.box->setObjectName("match_settings_box");
+    settings.box->setAccessibleName(QCoreApplication::translate("MatchSettingsBox", "Match settings"));
     settings.box->setGeometry(twips_rect(layout::kMatchSettingsBox));
     give_setup_look(settings.box);
 

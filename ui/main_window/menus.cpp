@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 QMenu* make_menu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
+    name_by_title(menu);
     return menu;
 }
 
@@ -24,6 +26,12 @@ QAction* make_command(QMainWindow* window, QMenu* menu, const QString& name, con
 
 }  // namespace
 
+void name_by_title(QMenu* menu) {
+    const auto name = [menu] { menu->setAccessibleName(QString(menu->title()).remove('&')); };
+    name();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, name);  // the title may have changed since
+}
+
 void MainMenus::show_history(const std::optional<quendel::Action>& next_undo,
                              const std::optional<quendel::Action>& next_redo) const {
     const auto show = [](QAction* command, const QString& verb, const std::optional<quendel::Action>& step) {
@@ -38,6 +46,7 @@ MainMenus create_menus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     // Menus speak in the desktop's own menu font, not in the window's.
     bar->setFont(QApplication::font(bar));
+    bar->setAccessibleName(QCoreApplication::translate("MainMenus", "Menus"));
 
     MainMenus menus;
     QMenu* file = make_menu(bar, "New", "&File");
@@ -64,6 +73,8 @@ MainMenus create_menus(QMainWindow* window) {
         make_command(window, view, "Statistics", "S&tatistics", {QKeySequence(Qt::CTRL | Qt::Key_T)});
     menus.quick_messages = make_command(window, view, "quick_messages", "&Quick Messages", {});
     menus.quick_messages->setCheckable(true);
+    menus.scale_board = make_command(window, view, "scale_board", "Scale &Board With Window", {});
+    menus.scale_board->setCheckable(true);
 
     QMenu* help = make_menu(bar, "Help_Menu", "&Help");
     menus.about = make_command(window, help, "About", "&About...", {QKeySequence(Qt::CTRL | Qt::Key_A)});

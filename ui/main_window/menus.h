@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 
 #include <optional>
 
@@ -26,8 +27,12 @@ struct MainMenus {
     QAction* full_screen = nullptr;        // View: the scoreboard window in full screen, F11
     QAction* statistics = nullptr;         // View: the statistics window, Ctrl+T
     QAction* quick_messages = nullptr;     // View: banners instead of boxes, checkable
+    QAction* scale_board = nullptr;        // View: the board grows with the window, checkable
     QAction* export_statistics = nullptr;  // File: the records as CSV files
 };
+
+// A menu opened is read out by its title, without the mnemonic's ampersand ("File").
+void name_by_title(QMenu* menu);
 
 // Builds "&File", "&Edit", "&View" and "&Help" on the window's menu bar. The View commands
 // are for the scoreboard window, which the program's start connects them to.

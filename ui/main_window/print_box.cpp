@@ -205,19 +205,26 @@ PrintBox::PrintBox(const QString& name, const QFont& face, const QColor& backgro
 
 void PrintBox::print(const quendel::PrintList& items) {
     if (items == items_ && !placed_.empty()) return;  // the same print again: the box already shows it
-    std::vector<PlacedText> placed = layout_print_list(items, face_, width());
+    std::vector<PlacedText> placed = layout_print_list(items, face_, width() / zoom_);
     // A dart changes a few items of a board; only where they stood and stand is painted again.
     QRegion changed;
     for (size_t i = 0; i < std::max(placed.size(), placed_.size()); ++i) {
         const bool was = i < placed_.size();
         const bool is = i < placed.size();
         if (was && is && same_print(placed_[i], placed[i])) continue;
-        if (was) changed += ink_rect(placed_[i]);
-        if (is) changed += ink_rect(placed[i]);
+        if (was) changed += shown_ink_rect(placed_[i]);
+        if (is) changed += shown_ink_rect(placed[i]);
     }
     items_ = items;
     placed_ = std::move(placed);
     update(changed);
+}
+
+void PrintBox::set_zoom(qreal zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    placed_ = layout_print_list(items_, face_, width() / zoom_);
+    update();
 }
 
 bool PrintBox::same_print(const PlacedText& a, const PlacedText& b) {
@@ -230,11 +237,18 @@ QRect PrintBox::ink_rect(const PlacedText& item) {
     return item.rect.toAlignedRect().adjusted(-slack, -slack, slack, slack);
 }
 
+QRect PrintBox::shown_ink_rect(const PlacedText& item) const {
+    const QRect ink = ink_rect(item);
+    if (zoom_ == 1) return ink;
+    return QRectF(QPointF(ink.topLeft()) * zoom_, QSizeF(ink.size()) * zoom_).toAlignedRect();
+}
+
 void PrintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    if (zoom_ != 1) painter.scale(zoom_, zoom_);
     for (const PlacedText& item : placed_) {
-        if (!event->region().intersects(ink_rect(item))) continue;
+        if (!event->region().intersects(shown_ink_rect(item))) continue;
         painter.setFont(item.font);
         painter.drawStaticText(item.rect.topLeft(), item.shaped);
     }

@@ -39,6 +39,9 @@ public:
 
     // Clears the box and prints the list from its top-left corner.
     void print(const quendel::PrintList& items);
+    // Shows the print `zoom` times its natural size, as the box has grown as much: laid out at
+    // the natural size and drawn magnified, every line in proportion with the box.
+    void set_zoom(qreal zoom);
 
     const quendel::PrintList& printed() const { return items_; }
     const std::vector<PlacedText>& placed() const { return placed_; }
@@ -48,10 +51,12 @@ protected:
 
 private:
     static bool same_print(const PlacedText& a, const PlacedText& b);
-    // The part of the box an item's glyphs may cover.
+    // The part of the box an item's glyphs may cover, at the natural size, and on view.
     static QRect ink_rect(const PlacedText& item);
+    QRect shown_ink_rect(const PlacedText& item) const;
 
     QFont face_;
+    qreal zoom_ = 1;
     quendel::PrintList items_;
     std::vector<PlacedText> placed_;
 };

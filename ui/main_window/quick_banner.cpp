@@ -1,5 +1,8 @@
 #include "main_window/quick_banner.h"
 
+#include <QAccessible>
+
+#include "common/accessible_pane.h"
 #include "common/units.h"
 
 namespace {
@@ -17,6 +20,8 @@ QuickBanner::QuickBanner(QWidget* board) : QLabel(board) {
     setFont(ui_font(Face::Arial, 14, true));
     setStyleSheet("QLabel { background: rgba(0, 0, 0, 200); color: white; border-radius: 6px; }");
     setFocusPolicy(Qt::NoFocus);
+    // What a message box would have said: a screen reader tells it as it tells an alert.
+    accessible_pane::give_role(this, QAccessible::AlertMessage);
     setAttribute(Qt::WA_TransparentForMouseEvents);  // a click goes to the target under it
     hide();
     timer_.setSingleShot(true);
@@ -31,5 +36,7 @@ void QuickBanner::tell(const QString& text) {
     since_told_.start();
     raise();
     show();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     timer_.start();
 }

@@ -1,7 +1,10 @@
 #include "main_window/scoreboard_boxes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
+#include "common/accessible_pane.h"
 #include "common/units.h"
 #include "main_window/layout.h"
 
@@ -9,8 +12,9 @@ namespace {
 
 const QColor kStatusGrey(192, 192, 192);
 
-PrintBox* make_status_box(QWidget* client, const QString& name, const QRect& place) {
+PrintBox* make_status_box(QWidget* client, const QString& name, const QRect& place, const QString& spoken) {
     auto* box = new PrintBox(name, ui_font(Face::TimesNewRoman, 13.5), kStatusGrey, client);
+    accessible_pane::make_reading(box, spoken);
     box->setGeometry(place);
     box->hide();
     return box;
@@ -26,6 +30,7 @@ QWidget* make_line(QWidget* display, const QString& name, const layout::TwipsLin
     line->setGeometry(left, twips_to_px(at.y), right - left, 1);
     line->setBackgroundRole(QPalette::WindowText);
     line->setAutoFillBackground(true);
+    accessible_pane::give_role(line, QAccessible::Separator);
     line->hide();
     return line;
 }
@@ -43,16 +48,28 @@ void ScoreboardBoxes::print(const quendel::Scoreboard& board) const {
     dart_num->print(board.dart_num);
 }
 
+void ScoreboardBoxes::read_out(const ScoreboardReading& reading) const {
+    accessible_pane::set_reading(display, reading.display);
+    accessible_pane::set_reading(round_num, reading.round_num);
+    accessible_pane::set_reading(team_no, reading.team_no);
+    accessible_pane::set_reading(dart_num, reading.dart_num);
+}
+
 ScoreboardBoxes create_scoreboard_boxes(QWidget* client) {
     ScoreboardBoxes boxes;
     boxes.display = new PrintBox("display", ui_font(Face::TimesNewRoman, 18), client->palette().color(QPalette::Window),
                                  client);
     boxes.display->setGeometry(twips_rect(layout::kDisplay));
+    accessible_pane::make_reading(boxes.display, QCoreApplication::translate("ScoreboardBoxes", "Scoreboard"),
+                                  QCoreApplication::translate("ScoreboardBoxes", "Every team's score"));
     boxes.line1 = make_line(boxes.display, "Line1", layout::kLine1);
     boxes.line2 = make_line(boxes.display, "Line2", layout::kLine2);
 
-    boxes.round_num = make_status_box(client, "round_num", twips_rect(layout::kRoundNum));
-    boxes.team_no = make_status_box(client, "team_no", twips_rect(layout::kTeamNo));
-    boxes.dart_num = make_status_box(client, "dart_num", twips_rect(layout::kDartNum));
+    boxes.round_num = make_status_box(client, "round_num", twips_rect(layout::kRoundNum),
+                                      QCoreApplication::translate("ScoreboardBoxes", "Round"));
+    boxes.team_no = make_status_box(client, "team_no", twips_rect(layout::kTeamNo),
+                                    QCoreApplication::translate("ScoreboardBoxes", "Team to throw"));
+    boxes.dart_num = make_status_box(client, "dart_num", twips_rect(layout::kDartNum),
+                                     QCoreApplication::translate("ScoreboardBoxes", "Dart number"));
     return boxes;
 }

@@ -1,5 +1,6 @@
 #include "main_window/setup_panels.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -12,9 +13,12 @@
 
 namespace {
 
-QFrame* make_panel(QWidget* parent, const QString& name, const QRect& place) {
+QString words(const char* text) { return QCoreApplication::translate("SetupPanels", text); }
+
+QFrame* make_panel(QWidget* parent, const QString& name, const QRect& place, const QString& spoken) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
+    panel->setAccessibleName(spoken);
     panel->setGeometry(place);
     give_setup_look(panel);
     panel->hide();
@@ -86,7 +90,7 @@ void SetupPanels::hide() const {
 SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     SetupPanels panels;
 
-    panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal));
+    panels.input_val = make_panel(client, "input_val", twips_rect(layout::kInputVal), words("Game"));
     make_frame_label(panels.input_val, "Label2", "Game", twips_rect(layout::kLabel2),
                      Qt::AlignHCenter | Qt::AlignTop);
     panels.cricket_choice = make_option(panels.input_val, "cricket_choice", "Cricket", twips_rect(layout::kCricketChoice));
@@ -97,7 +101,7 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     panels.continue_button->setObjectName("continue");
     panels.continue_button->setGeometry(twips_rect(layout::kContinue));
 
-    panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers));
+    panels.players = make_panel(display, "Players", twips_rect(layout::kPlayers), words("Players"));
     // The options speak in the window's font, not in the printing font of the box around them.
     panels.players->setFont(client->font());
     make_frame_label(panels.players, "Players_Choice", "Players:", twips_rect(layout::kPlayersChoice),
@@ -105,6 +109,9 @@ SetupPanels create_setup_panels(QWidget* client, QWidget* display) {
     for (int index = 0; index < 3; ++index) {
         panels.two_play[index] = make_option(panels.players, QString::fromStdString(two_play_name(index)),
                                              QString::number(index + 2), twips_rect(layout::kTwoPlay[index]));
+        // "2" alone says little to a screen reader's listener.
+        panels.two_play[index]->setAccessibleName(
+            QCoreApplication::translate("SetupPanels", "%1 players").arg(index + 2));
     }
     panels.two_play[0]->setChecked(true);
     panels.match_settings = create_match_settings_box(client);

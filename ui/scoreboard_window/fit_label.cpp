@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/accessible_pane.h"
 #include "scoreboard_window/scoreboard_style.h"
 
 namespace {
@@ -51,11 +52,21 @@ void FitLabel::fit(const QRect& box, int max_pixels, const QString& sample) {
     refit();
 }
 
+void FitLabel::read_as(const QString& what) {
+    read_as_ = true;
+    accessible_pane::make_reading(this, what);
+    accessible_pane::set_reading(this, text_);
+}
+
 void FitLabel::show_text(const QString& text) {
     if (text == text_) return;
     const std::vector<DrawnGlyph> before = drawn_glyphs();
     text_ = text;
-    setAccessibleName(text);
+    if (read_as_) {
+        accessible_pane::set_reading(this, text);
+    } else {
+        setAccessibleName(text);
+    }
     refit();
     // Only the glyphs that change are painted again: a score of 281 that falls to 261 repaints
     // its 8, and a count of 12 that goes to 13 its 2.

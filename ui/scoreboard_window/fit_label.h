@@ -11,7 +11,8 @@
 // One line of text whose type is as large as its box allows, up to a height it is given. The
 // size is worked out for the wider of its text and a sample text, so that it stays the same
 // while the text changes within the sample's width ("7", "57", "501" all fit like "888").
-// Its accessible name is its text.
+// Its accessible name is its text, unless it is told what it shows (read_as): then that is its
+// name, and its text is what a screen reader reads in it.
 class FitLabel : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
     // Places the label and sets the largest type, in pixels, and the sample.
     void fit(const QRect& box, int max_pixels, const QString& sample);
     void show_text(const QString& text);
+    // What the label shows, for a screen reader: "Score".
+    void read_as(const QString& what);
 
     const QString& text() const { return text_; }
     // The type the text is drawn in. (It is kept apart from the widget's font, whose every
@@ -39,6 +42,7 @@ private:
     std::vector<DrawnGlyph> drawn_glyphs() const;
 
     QString text_;
+    bool read_as_ = false;
     QFont type_;
     Qt::Alignment alignment_;
     int max_pixels_ = 1;

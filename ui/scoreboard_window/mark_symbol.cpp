@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "common/accessible_pane.h"
+
 namespace {
 
 // Where the symbol stands in its box: a square of most of the shorter side, in the middle.
@@ -23,17 +25,20 @@ QRect symbol_bounds(QSize size) {
 
 }  // namespace
 
-MarkSymbol::MarkSymbol(const QString& name, QWidget* parent) : QWidget(parent) {
+MarkSymbol::MarkSymbol(const QString& name, const QString& target, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
-    setAccessibleName("");
+    accessible_pane::make_reading(this, target);
+    accessible_pane::set_reading(this, tr("no marks"));
 }
 
 void MarkSymbol::show_marks(int marks) {
     marks = std::clamp(marks, 0, 3);
     if (marks == marks_) return;
     marks_ = marks;
-    static const char* const kSymbols[] = {"", "/", "X", "O"};
-    setAccessibleName(kSymbols[marks_]);
+    accessible_pane::set_reading(this, marks_ == 0   ? tr("no marks")
+                                       : marks_ == 1 ? tr("1 mark")
+                                       : marks_ == 2 ? tr("2 marks")
+                                                    : tr("closed"));
     update(symbol_bounds(size()));
 }
 

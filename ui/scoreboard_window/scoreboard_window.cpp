@@ -77,6 +77,10 @@ ScoreboardWindow::ScoreboardWindow(const MatchSession& session, QWidget* parent)
     setPalette(scoreboard_style::colours(scoreboard_style::kGround, scoreboard_style::kText));
     status_->setPalette(scoreboard_style::colours(scoreboard_style::kGround, scoreboard_style::kThrowing));
     setMinimumSize(320, 180);
+    game_name_->read_as(tr("Game"));
+    round_->read_as(tr("Round"));
+    status_->read_as(tr("Status"));
+    turn_darts_->read_as(tr("Darts of the turn"));
     resize(960, 540);
     for (int i = 0; i < 11; ++i) {
         auto* caption = new FitLabel(QString("caption_%1").arg(i), Qt::AlignHCenter, this);

@@ -33,8 +33,15 @@ TeamRow::TeamRow(int team, QWidget* parent)
     for (int column = 0; column < quendel::kTargetCount; ++column) {
         const int target = cricket_target_at(column);
         const QString label = target == quendel::kBullTarget ? QString("bull") : QString::number(target);
-        marks_[column] = new MarkSymbol(QString("marks_%1_%2").arg(team).arg(label), this);
+        const QString spoken = target == quendel::kBullTarget ? tr("Bull") : label;
+        marks_[column] = new MarkSymbol(QString("marks_%1_%2").arg(team).arg(label), spoken, this);
     }
+    score_->read_as(tr("Score"));
+    standing_->read_as(tr("Legs and sets"));
+    way_out_->read_as(tr("Way out"));
+    checkout_->read_as(tr("Checkout percentage"));
+    rate_->read_as(tr("Average"));
+    darts_->read_as(tr("Darts thrown"));
 }
 
 void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game, bool checkout, bool standing) {
@@ -66,6 +73,8 @@ void TeamRow::place(const std::vector<QRect>& cells, quendel::GameType game, boo
 
 void TeamRow::show_content(const TeamContent& content, bool won) {
     name_->show_text(content.name);
+    setAccessibleName(content.name);
+    setAccessibleDescription(!content.throwing ? QString() : won ? tr("Winner") : tr("To throw"));
     score_->show_text(content.score);
     standing_->show_text(content.standing);
     way_out_->show_text(content.way_out);

@@ -246,11 +246,16 @@ void StatisticsWindow::build(const QStringList& chart_library) {
     tabs_->addTab(versus_page, "&Head to Head");
     tabs_->addTab(change_page, "&Change Player");
     tabs_->addTab(export_page, "E&xport");
+    // A page is read out by its tab's name.
+    for (int page = 0; page < tabs_->count(); ++page) {
+        tabs_->widget(page)->setAccessibleName(QString(tabs_->tabText(page)).remove('&'));
+    }
 
     // All of it scrolls on a screen too small for it; elsewhere the frame of the scroll area
     // is not seen.
     auto* content = new QWidget;
     content->setObjectName("content");
+    content->setAccessibleName(windowTitle());
     scroll_ = new QScrollArea;
     scroll_->setObjectName("scroll");
     scroll_->setAccessibleName("Statistics");
