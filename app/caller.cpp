@@ -47,7 +47,7 @@ void Caller::follow(const MatchEvent& event) {
     // Whether the team at the board has thrown in its turn, for the next action: the turn in
     // progress is the last visit until its third dart, a bust or a win ends it.
     const quendel::Visit* last = play ? play->last_visit() : nullptr;
-    visit_open_ = last && last->darts.size() < 3 && !last->bust && !last->won_leg;
+    visit_open_ = last && !last->by_total && last->darts.size() < 3 && !last->bust && !last->won_leg;
     if (!on_ || !play) return;
     if (event.kind != MatchEvent::Kind::Played) return speaker_.cancel();
 
@@ -55,7 +55,7 @@ void Caller::follow(const MatchEvent& event) {
     if (const quendel::Fact* won = event.first(Kind::LegWon)) {
         calls = calls_for_leg_won(*play, *won, event.has(Kind::SetWon), event.has(Kind::MatchWon));
     } else if (const quendel::Fact* ended = event.first(Kind::TurnEnded)) {
-        calls = calls_for_turn_ended(*play, ended->team, event.has(Kind::DartScored) || visit_was_open);
+        calls = calls_for_turn_ended(*play, ended->team, event.has(Kind::DartScored) || event.has(Kind::TotalScored) || visit_was_open);
     }
     if (!calls.empty()) say(std::move(calls));
 }

@@ -192,4 +192,13 @@ std::string darts_text(const std::vector<Dart>& darts) {
     return text;
 }
 
+bool opens_under(const Dart& dart, InRule in) {
+    switch (in) {
+        case InRule::Straight: return true;
+        case InRule::Double: return dart.multiplier() == 2;
+        case InRule::Master: return dart.multiplier() >= 2;
+    }
+    return false;
+}
+
 }  // namespace quendel

@@ -29,6 +29,8 @@ std::vector<Dart> way_out(int score, int darts_left);
 
 // Whether a dart may end a leg under the out rule.
 bool finishes_under(const Dart& dart, OutRule out);
+// Whether a dart opens a team's scoring under the in rule (that dart scores).
+bool opens_under(const Dart& dart, InRule in);
 
 // The darts' short names with a blank between them: "T20 D20".
 std::string darts_text(const std::vector<Dart>& darts);

@@ -34,17 +34,30 @@ std::optional<int> read_number(std::string_view digits) {
 
 }  // namespace
 
-bool DartEntry::is_entry_key(char key) { return is_digit(key) || prefix_of(key) != 0; }
+bool DartEntry::is_entry_key(char key) { return is_digit(key) || prefix_of(key) != 0 || key == kTotalKey; }
 
 bool DartEntry::type(char key) {
     if (!is_entry_key(key) || text_.size() >= kMaxLength) return false;
-    const char shown = is_digit(key) ? key : prefix_of(key);
+    // The total's mark opens an entry; a total takes digits only.
+    if (key == kTotalKey && !text_.empty()) return false;
+    if (!is_digit(key) && !text_.empty() && text_.front() == kTotalKey) return false;
+    const char shown = is_digit(key) || key == kTotalKey ? key : prefix_of(key);
     text_.push_back(shown);
     return true;
 }
 
 void DartEntry::erase_last() {
     if (!text_.empty()) text_.pop_back();
+}
+
+bool DartEntry::is_total() const {
+    if (!text_.empty() && text_.front() == kTotalKey) return true;
+    return totals_first_ && !text_.empty() && is_digit(text_.front());
+}
+
+std::optional<int> DartEntry::total() const {
+    if (!is_total()) return std::nullopt;
+    return read_number(text_.front() == kTotalKey ? std::string_view(text_).substr(1) : std::string_view(text_));
 }
 
 std::optional<Dart> DartEntry::read_dart(std::string_view text) {

@@ -36,19 +36,24 @@ struct Visit {
     bool won_leg = false;  // its last dart won the leg
     int length = 0;        // the darts it counts: kDartsPerVisit once the turn has passed, the
                            // darts used when it won the leg; while it is on, the darts so far
+    // A visit entered as its total: its darts are unknown (none are kept), `length` are counted.
+    bool by_total = false;
+    int total = 0;            // the points it was entered with (a bust's too)
+    int darts_at_double = 0;  // double out: the darts it threw at a double
 
     // Never fewer than the darts entered (an account made without lengths counts those).
     int counted_darts() const { return std::max(length, static_cast<int>(darts.size())); }
 
     int points() const {
-        int total = 0;
-        for (const ThrownDart& d : darts) total += d.scored;
-        return total;
+        if (by_total) return bust ? 0 : total;
+        int sum = 0;
+        for (const ThrownDart& d : darts) sum += d.scored;
+        return sum;
     }
     int marks() const {
-        int total = 0;
-        for (const ThrownDart& d : darts) total += d.marks;
-        return total;
+        int sum = 0;
+        for (const ThrownDart& d : darts) sum += d.marks;
+        return sum;
     }
     bool operator==(const Visit&) const = default;
 };

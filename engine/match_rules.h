@@ -79,6 +79,8 @@ struct MatchSettings {
     // the first leg once settled. Later legs go round the teams from there.
     FirstThrow first_throw = FirstThrow::Chosen;
     int first_starter = 1;
+    // 301/501: plain digits and Enter enter a visit's total rather than a single dart.
+    bool totals_first = false;
 
     LegRules leg_rules() const { return {game, in, out, cricket}; }
     // The name of team 1..4; empty for no team.

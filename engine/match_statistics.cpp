@@ -22,11 +22,8 @@ int fewest(int a, int b) {
     return std::min(a, b);
 }
 
-// Adds a visit to the figures its team had in the leg before it (so `leg.darts` counts the
-// team's earlier darts of the leg, which places the first nine).
-void add_visit(TeamFigures& leg, const Visit& visit, const LegRules& rules) {
-    const bool countdown = is_countdown_game(rules.game);
-    const bool double_out = countdown && rules.out == OutRule::Double;
+// The darts of a visit entered dart by dart.
+void add_darts(TeamFigures& leg, const Visit& visit, bool double_out) {
     int left = visit.score_before;
     for (const ThrownDart& thrown : visit.darts) {
         // A busted visit's darts scored nothing in the end, but before the bust the score left
@@ -49,6 +46,32 @@ void add_visit(TeamFigures& leg, const Visit& visit, const LegRules& rules) {
         if (leg.darts < kFirstNine) ++leg.first_nine_darts;
         if (double_out && is_checkout_score(left)) ++leg.checkout_darts;
         ++leg.darts;
+    }
+}
+
+// A visit entered as its total: its darts are counted, not known. They lie in the first nine as
+// far as the team's darts before them leave room, and its points with its first dart.
+void add_whole_visit(TeamFigures& leg, const Visit& visit, bool double_out) {
+    const int darts = visit.counted_darts();
+    const int scored = visit.bust ? 0 : visit.points();
+    if (leg.darts < kFirstNine) {
+        leg.first_nine_darts += std::min(darts, kFirstNine - leg.darts);
+        leg.first_nine_points += scored;
+    }
+    if (double_out) leg.checkout_darts += visit.darts_at_double;
+    leg.darts += darts;
+    leg.points += scored;
+}
+
+// Adds a visit to the figures its team had in the leg before it (so `leg.darts` counts the
+// team's earlier darts of the leg, which places the first nine).
+void add_visit(TeamFigures& leg, const Visit& visit, const LegRules& rules) {
+    const bool countdown = is_countdown_game(rules.game);
+    const bool double_out = countdown && rules.out == OutRule::Double;
+    if (visit.by_total) {
+        add_whole_visit(leg, visit, double_out);
+    } else {
+        add_darts(leg, visit, double_out);
     }
     const int scored = visit.bust ? 0 : visit.points();
     if (countdown) {

@@ -9,6 +9,7 @@ namespace quendel::saved_text {
 namespace {
 
 constexpr std::string_view kPlayerChange = "change";
+constexpr std::string_view kTotalMark = "=";
 constexpr std::size_t kMostActions = 100000;
 
 template <typename Number>
@@ -19,14 +20,44 @@ std::optional<Number> to_number(std::string_view text) {
     return value;
 }
 
+// A visit total: "=100" for a visit of three darts, "=121:3:1" with the darts used and at a
+// double of a finish.
+std::string total_token(const VisitTotal& total) {
+    std::string token = std::string(kTotalMark) + std::to_string(total.points);
+    if (total == VisitTotal{total.points, kDartsPerVisit, 0}) return token;
+    return token + ':' + std::to_string(total.darts) + ':' + std::to_string(total.at_double);
+}
+
+std::optional<Action> total_from_token(std::string_view token) {
+    std::vector<int> numbers;
+    token.remove_prefix(kTotalMark.size());
+    while (true) {
+        const std::size_t colon = token.find(':');
+        const std::optional<int> number = to_number<int>(token.substr(0, colon));
+        if (!number || *number < 0) return std::nullopt;
+        numbers.push_back(*number);
+        if (colon == std::string_view::npos) break;
+        token.remove_prefix(colon + 1);
+    }
+    if (numbers.size() == 1) return Action::visit_of({numbers[0], kDartsPerVisit, 0});
+    if (numbers.size() != 3) return std::nullopt;
+    return Action::visit_of({numbers[0], numbers[1], numbers[2]});
+}
+
 }  // namespace
 
 std::string action_token(const Action& action) {
-    return action.kind == Action::Kind::PlayerChange ? std::string(kPlayerChange) : action.dart.short_name();
+    switch (action.kind) {
+        case Action::Kind::PlayerChange: return std::string(kPlayerChange);
+        case Action::Kind::Total: return total_token(action.total);
+        case Action::Kind::Dart: break;
+    }
+    return action.dart.short_name();
 }
 
 std::optional<Action> action_from_token(std::string_view token) {
     if (token == kPlayerChange) return Action::player_change();
+    if (token.substr(0, kTotalMark.size()) == kTotalMark) return total_from_token(token);
     const std::optional<Dart> dart = dart_from_short_name(token);
     if (!dart) return std::nullopt;
     return Action::throw_of(*dart);

@@ -14,7 +14,8 @@ namespace quendel::saved_text {
 // What every saved game's text shares, whatever its version.
 inline constexpr std::string_view kMagic = "Quendel saved game";
 
-// An action as one word: a dart's short name ("T20", "DBull", "Miss") or "change".
+// An action as one word: a dart's short name ("T20", "DBull", "Miss"), "change", or a visit
+// total ("=100", "=121:3:1").
 std::string action_token(const Action& action);
 std::optional<Action> action_from_token(std::string_view token);
 // Every word an action, in order; nullopt if any word is none, or if there are more than any

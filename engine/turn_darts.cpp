@@ -16,7 +16,8 @@ TurnDarts last_turn(const MatchPlay& match) {
     turn.team = visit->team;
     for (const ThrownDart& thrown : visit->darts) turn.darts.push_back(thrown.dart);
     turn.bust = visit->bust;
-    turn.scored = visit->points();
+    turn.scored = visit->by_total ? visit->total : visit->points();
+    turn.by_total = visit->by_total;
     return turn;
 }
 

@@ -17,6 +17,7 @@ struct TurnDarts {
     bool bust = false;  // 301 and 501: the turn went below zero and its score was put back
     int scored = -1;    // the points the rules counted (a dart before a double in counts none);
                         // -1: the darts' own points
+    bool by_total = false;  // a visit entered as its total: no darts, `scored` its points
 
     int points() const;
 };

@@ -35,7 +35,7 @@ void count_whole_visits(LegRecord& leg, const MatchSettings& settings) {
     // A visit still on when the account was kept: neither a third dart, a bust nor a win ended it.
     if (leg.winner == 0 && !visits.empty()) {
         Visit& last = visits.back();
-        if (!last.bust && last.darts.size() < std::size_t(kDartsPerVisit)) last.length = int(last.darts.size());
+        if (!last.bust && !last.by_total && last.darts.size() < std::size_t(kDartsPerVisit)) last.length = int(last.darts.size());
     }
     leg.visits = std::move(visits);
 }

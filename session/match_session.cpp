@@ -42,6 +42,17 @@ bool MatchSession::throw_dart(const quendel::Dart& dart) {
     return take(play_->throw_dart(dart), before);
 }
 
+quendel::TotalCheck MatchSession::check_total(int points) const {
+    if (bull_up_ || !play_ || computer_to_throw()) return {};
+    return play_->check_total(points);
+}
+
+bool MatchSession::enter_total(const quendel::VisitTotal& total) {
+    if (bull_up_ || !play_ || computer_to_throw()) return false;
+    const quendel::MatchState before = play_->leg();
+    return take(play_->enter_total(total), before);
+}
+
 bool MatchSession::throw_computer_dart() {
     if (!play_ || bull_up_) return false;
     const std::optional<quendel::ComputerThrow> thrown = quendel::computer_throw(*play_);

@@ -51,6 +51,11 @@ public:
     // --- the players' actions: false when refused, and nothing changed ---
     // The board takes no darts and no change of turn from the players while the computer throws.
     bool throw_dart(const quendel::Dart& dart);
+    // A whole visit entered as its total (301/501). What it would do is asked first: a finish
+    // needs the darts used (and at a double) before it is entered. Refused like a dart while the
+    // computer throws or a bull-up is on.
+    quendel::TotalCheck check_total(int points) const;
+    bool enter_total(const quendel::VisitTotal& total);
     // Before the first match it is shown (the player-change window names no team) and changes nothing.
     bool change_player();
     // Undo takes back the computer's darts together with the last action of a person before

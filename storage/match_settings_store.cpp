@@ -26,6 +26,7 @@ const QString kSets = QStringLiteral("match/sets_to_win_match");
 const QString kUsedNames = QStringLiteral("match/used_names");
 const QString kComputerLevels = QStringLiteral("match/computer_level_%1");
 const QString kFirstToThrow = QStringLiteral("match/first_to_throw");
+const QString kTotalsFirst = QStringLiteral("match/totals_first");
 const QString kComputerPace = QStringLiteral("computer/pace_ms");
 
 // Each choice is stored as a word, so that the file reads plainly and a stray number is no value.
@@ -34,6 +35,7 @@ struct Word {
     T value;
     const char* word;
 };
+constexpr Word<bool> kYesNoWords[] = {{false, "no"}, {true, "yes"}};
 constexpr Word<GameType> kGameWords[] = {
     {GameType::Cricket, "cricket"}, {GameType::Game301, "301"}, {GameType::Game501, "501"}};
 constexpr Word<InRule> kInWords[] = {{InRule::Straight, "straight"}, {InRule::Double, "double"}, {InRule::Master, "master"}};
@@ -179,6 +181,7 @@ MatchSettings MatchSettingsStore::load(QStringList* fell_back) const {
     s.sets_to_win_match = read.count(kSets, 1, quendel::kMaxSetsToWinMatch, defaults.sets_to_win_match);
     read.computer_levels(s);
     read.first_to_throw(s);
+    s.totals_first = read.word(kTotalsFirst, kYesNoWords, false);
     return s;
 }
 
@@ -205,6 +208,7 @@ void MatchSettingsStore::save(const MatchSettings& s) {
     settings->setValue(kSets, QString::number(s.sets_to_win_match));
     const int first = s.first_throw == quendel::FirstThrow::Chosen ? s.first_starter : 1;
     settings->setValue(kFirstToThrow, word_of(kFirstToThrowWords, FirstToThrow{s.first_throw, first}));
+    settings->setValue(kTotalsFirst, word_of(kYesNoWords, s.totals_first));
     settings->setValue(kUsedNames, used);
     for (int t = 0; t < quendel::kMaxTeams; ++t) {
         settings->setValue(kComputerLevels.arg(t + 1), QString::number(s.computer_levels[t]));

@@ -7,6 +7,7 @@
 
 #include "match_record.h"
 #include "match_state.h"
+#include "visit_total.h"
 
 namespace quendel {
 
@@ -14,6 +15,7 @@ namespace quendel {
 struct Fact {
     enum class Kind {
         DartScored,  // `dart` is what it did (in a busted visit it scored nothing)
+        TotalScored,  // a whole visit entered as `total` (its darts used and at a double as counted)
         Bust,        // the visit went too far; the score is back at the turn's start
         TurnEnded,   // `team`'s turn passed (a third dart, a bust or Player Change)
         LegWon,      // `team` won the leg; `standing` holds the legs won in the set
@@ -24,6 +26,7 @@ struct Fact {
     Kind kind = Kind::DartScored;
     int team = 0;
     ThrownDart dart;
+    VisitTotal total;
     int set_number = 0;
     int leg_number = 0;
     std::array<int, kTeamSlots + 1> standing{};  // [team 1..4]

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checkout.h"
+#include "visit_total.h"
 
 namespace quendel {
 
@@ -14,15 +15,6 @@ constexpr int16_t kInt16Max = std::numeric_limits<int16_t>::max();
 // Scores and round numbers stop at the top of their 16-bit range instead of wrapping negative.
 int16_t saturating_add(int16_t value, int amount) {
     return static_cast<int16_t>(std::min<int>(value + amount, kInt16Max));
-}
-
-bool opens_under(const Dart& dart, InRule in) {
-    switch (in) {
-        case InRule::Straight: return true;
-        case InRule::Double: return dart.multiplier() == 2;
-        case InRule::Master: return dart.multiplier() >= 2;
-    }
-    return false;
 }
 
 // One action worked through on a copy of the state, in the steps and orders the rules have
@@ -66,10 +58,10 @@ public:
     }
 
     void run(const Action& action) {
-        if (action.kind == Action::Kind::PlayerChange) {
-            player_change();
-        } else {
-            enter_hit(action.dart);
+        switch (action.kind) {
+            case Action::Kind::PlayerChange: player_change(); break;
+            case Action::Kind::Dart: enter_hit(action.dart); break;
+            case Action::Kind::Total: enter_total(action.total); break;
         }
     }
 
@@ -99,6 +91,36 @@ private:
         s_.hit_mult = static_cast<int16_t>(dart.multiplier());
         apply_hit();
         after_redraw();
+    }
+
+    // A whole visit at once, checked beforehand (check_total): the turn's start is kept as a
+    // first dart keeps it, the visit scores or busts as its darts would have, and a finish wins
+    // with the darts the players said they used.
+    void enter_total(const VisitTotal& entered) {
+        const int team = s_.cur_team;
+        if (!is_team_slot(team)) return;
+        const bool finishes = check_total(s_, entered.points).verdict == TotalVerdict::Finishes;
+        s_.turn_start_score = s_.score[team];
+        s_.turn_start_opened = s_.opened[team];
+        if (entered.points > 0) s_.opened[team] = true;
+        s_.score[team] = static_cast<int16_t>(s_.score[team] - entered.points);
+        const int left = s_.score[team];
+        const bool busts = !finishes && (left <= 0 || (left == 1 && s_.out_rule != OutRule::Straight));
+        Fact f = Fact::of(Fact::Kind::TotalScored, team);
+        f.total = entered;
+        if (!finishes) {
+            f.total.darts = kDartsPerVisit;
+            f.total.at_double = assumed_darts_at_double(s_.turn_start_score, entered.points, busts, s_.out_rule);
+        }
+        s_.dart_no = static_cast<int16_t>(f.total.darts);
+        fact(std::move(f));
+        if (finishes) return announce_win(team);
+        if (busts) {
+            fact(Fact::of(Fact::Kind::Bust, team));
+            s_.score[team] = s_.turn_start_score;
+            s_.opened[team] = s_.turn_start_opened;
+        }
+        player_change();
     }
 
     void apply_hit() {

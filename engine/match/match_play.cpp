@@ -79,6 +79,19 @@ std::optional<Outcome> MatchPlay::throw_dart(const Dart& dart) {
     return perform(Action::throw_of(dart));
 }
 
+TotalCheck MatchPlay::check_total(int points) const { return quendel::check_total(pos_.leg, points); }
+
+std::optional<Outcome> MatchPlay::enter_total(const VisitTotal& total) {
+    const TotalCheck check = check_total(total.points);
+    if (check.refused()) return std::nullopt;
+    if (check.verdict == TotalVerdict::Finishes) {
+        if (!fits_finish(check, total)) return std::nullopt;
+        return perform(Action::visit_of(total));
+    }
+    // The answers of a finish mean nothing here: the log keeps the visit as the leg counts it.
+    return perform(Action::visit_of({total.points, kDartsPerVisit, 0}));
+}
+
 std::optional<Outcome> MatchPlay::change_player() {
     if (pos_.leg.game_done) return std::nullopt;
     return perform(Action::player_change());
@@ -158,13 +171,13 @@ Outcome MatchPlay::advance(const Action& action) {
     const int score_before = is_team_slot(team) ? pos_.leg.score[team] : 0;
     Outcome out = play_action(pos_.leg, action);
     pos_.leg = out.state;
-    pos_.turn_on_view = action.kind == Action::Kind::Dart;
+    pos_.turn_on_view = action.is_throw();
     std::optional<std::size_t> won;
     for (std::size_t i = 0; i < out.facts.size(); ++i) {
         note(out.facts[i], score_before);
         if (out.facts[i].kind == Fact::Kind::LegWon) won = i;
     }
-    if (won) finish_leg(out, *won, action.kind == Action::Kind::Dart);
+    if (won) finish_leg(out, *won, action.is_throw());
     return out;
 }
 
@@ -187,6 +200,16 @@ void MatchPlay::note(const Fact& fact, int score_before) {
             } else {
                 pos_.leg_figures.update(leg.visits.back());
             }
+            break;
+        }
+        case Fact::Kind::TotalScored: {
+            Visit visit{team, score_before, {}, false, false, fact.total.darts};
+            visit.by_total = true;
+            visit.total = fact.total.points;
+            visit.darts_at_double = fact.total.at_double;
+            leg.visits.push_back(std::move(visit));
+            pos_.leg_figures.add(leg.visits.back());
+            pos_.visit_open = true;
             break;
         }
         case Fact::Kind::Bust: {
@@ -213,12 +236,12 @@ void MatchPlay::note(const Fact& fact, int score_before) {
     }
 }
 
-void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_dart) {
+void MatchPlay::finish_leg(Outcome& out, std::size_t won_fact, bool by_throw) {
     const int team = out.facts[won_fact].team;
     out.won_leg = pos_.leg;
     LegRecord& leg = record_.legs.back();
     leg.winner = team;
-    if (by_dart && !leg.visits.empty() && leg.visits.back().team == team) {
+    if (by_throw && !leg.visits.empty() && leg.visits.back().team == team) {
         leg.visits.back().won_leg = true;
         pos_.leg_figures.update(leg.visits.back());
     }

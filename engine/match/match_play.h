@@ -36,6 +36,11 @@ public:
     // --- what the players do: nullopt when the match does not take it and nothing changed ---
     bool offers(const Dart& dart) const;
     std::optional<Outcome> throw_dart(const Dart& dart);
+    // A whole visit entered as its total, for the team at the board at the start of its visit.
+    // What it would do, or why it is refused (check_total); a finish is taken only with darts
+    // used and at a double that can make it, and any other visit counts three darts.
+    TotalCheck check_total(int points) const;
+    std::optional<Outcome> enter_total(const VisitTotal& total);
     // Refused once the match is won.
     std::optional<Outcome> change_player();
     // Take back the last action / play the last one taken back again.
@@ -66,7 +71,7 @@ public:
 
     // Every visit so far, leg by leg (the last leg may be unfinished).
     const MatchRecord& record() const { return record_; }
-    // The visit last thrown at, while the last action was a dart: the turn in progress, or the
+    // The visit last thrown at, while the last action was a dart or a visit total: the turn in progress, or the
     // one its third dart, a bust or a win has just ended. Null after a change of turn.
     const Visit* last_visit() const;
     // A team's figures, kept visit by visit as the darts come: in the leg in progress, and over
@@ -115,7 +120,7 @@ private:
     Outcome step_forward();
     Outcome advance(const Action& action);
     void note(const Fact& fact, int score_before);
-    void finish_leg(Outcome& out, std::size_t won_fact, bool by_dart);
+    void finish_leg(Outcome& out, std::size_t won_fact, bool by_throw);
     void begin_leg(Outcome& out);
     void take_snapshot_if_due();
     void go_to(std::size_t target);

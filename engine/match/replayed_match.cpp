@@ -3,7 +3,11 @@
 namespace quendel {
 
 bool replay_action(MatchPlay& match, const Action& action) {
-    if (action.kind == Action::Kind::Dart) return match.throw_dart(action.dart).has_value();
+    switch (action.kind) {
+        case Action::Kind::Dart: return match.throw_dart(action.dart).has_value();
+        case Action::Kind::Total: return match.enter_total(action.total).has_value();
+        case Action::Kind::PlayerChange: break;
+    }
     return match.change_player().has_value();
 }
 

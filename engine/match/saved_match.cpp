@@ -141,6 +141,8 @@ std::string write_saved_match(const MatchPlay& match, const SetupChoice& setup, 
         for (int level : s.computer_levels) out << ' ' << level;
         out << ' ' << s.computer_seed << '\n';
     }
+    // Only a match that takes totals first has it: older files and other matches read as before.
+    if (s.totals_first) out << "entry totals\n";
     out << "setup " << game_name(setup.game) << ' ' << setup.teams << '\n';
     if (!key.empty()) out << "key " << escape_name(key) << '\n';
     const std::vector<Action>& log = match.log();
@@ -170,6 +172,12 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
         computers = lines.next("computers");
         if (!computers || computers->size() != kMaxTeams + 1) return std::nullopt;
     }
+    bool totals_first = false;
+    if (lines.next_is("entry")) {
+        const auto entry = lines.next("entry");
+        if (!entry || entry->size() != 1 || entry->front() != "totals") return std::nullopt;
+        totals_first = true;
+    }
     const auto setup_line = lines.next("setup");
     std::string key;
     if (lines.next_is("key")) {
@@ -190,6 +198,7 @@ std::optional<SavedMatch> read_saved_match(std::string_view text) {
     const std::size_t words = settings_line->size();
     if ((words != kRuleWords && words != kRuleWords + 2) || names->size() != kMaxTeams) return std::nullopt;
     MatchSettings settings;
+    settings.totals_first = totals_first;
     const std::optional<GameType> game = game_from_name((*settings_line)[0]);
     const std::optional<int> teams = to_int((*settings_line)[1]);
     const std::optional<int> in = index_of(kInRules, (*settings_line)[2]);

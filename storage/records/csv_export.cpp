@@ -31,7 +31,7 @@ const QStringList kLegColumns = {"match", "leg", "set", "leg_in_set", "starter",
                                  "winner", "winner_name", "darts"};
 const QStringList kDartColumns = {"match", "leg", "visit", "team", "player", "score_before", "dart",
                                   "hit", "segment", "number", "scored", "marks", "bust", "won_leg",
-                                  "visit_darts"};
+                                  "visit_darts", "visit_total"};
 
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
@@ -200,7 +200,7 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
         !names.prepare("SELECT t.team, p.name FROM match_teams t JOIN players p ON p.id = t.player_id"
                        " WHERE t.match_id = ?") ||
         !darts.prepare("SELECT l.number, v.number, v.team, v.score_before, d.number, d.segment, d.face, d.scored,"
-                       " d.marks, v.bust, v.won_leg, v.length FROM legs l JOIN visits v ON v.leg_id = l.id"
+                       " d.marks, v.bust, v.won_leg, v.length, v.total FROM legs l JOIN visits v ON v.leg_id = l.id"
                        " LEFT JOIN darts d ON d.leg_id = v.leg_id AND d.visit = v.number"
                        " WHERE l.match_id = ? ORDER BY l.number, v.number, d.number"))
         return fail(describe(matches.lastError().isValid() ? matches.lastError()
@@ -245,6 +245,8 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
             }
             row.value(darts.value(7)).value(darts.value(8)).value(darts.value(9)).value(darts.value(10));
             row.value(darts.value(11));
+            // A visit entered as its total: one row, no dart, its total here.
+            row.value(darts.value(12));
         }
         if (chunk.size() > (1 << 16)) {
             darts_file.write(chunk);

@@ -20,8 +20,14 @@ QJsonArray dart_json(const ThrownDart& d) {
 QJsonObject visit_json(const Visit& visit) {
     QJsonArray darts;
     for (const ThrownDart& d : visit.darts) darts.append(dart_json(d));
-    return {{"team", visit.team}, {"score_before", visit.score_before}, {"bust", visit.bust},
-            {"won_leg", visit.won_leg}, {"length", visit.length}, {"darts", darts}};
+    QJsonObject o{{"team", visit.team}, {"score_before", visit.score_before}, {"bust", visit.bust},
+                  {"won_leg", visit.won_leg}, {"length", visit.length}, {"darts", darts}};
+    // Only a visit entered as its total has these; texts written before them still read.
+    if (visit.by_total) {
+        o.insert("total", visit.total);
+        o.insert("at_double", visit.darts_at_double);
+    }
+    return o;
 }
 
 QJsonObject leg_json(const LegRecord& leg) {
@@ -120,6 +126,11 @@ Visit read_visit(Reader& r, const QJsonObject& o, int teams) {
     visit.bust = r.flag(o, "bust");
     visit.won_leg = r.flag(o, "won_leg");
     visit.length = r.integer(o, "length", 0, kDartsPerVisit);
+    if (o.contains("total")) {
+        visit.by_total = true;
+        visit.total = r.integer(o, "total", 0, 180);
+        visit.darts_at_double = r.integer(o, "at_double", 0, kDartsPerVisit);
+    }
     for (const QJsonValue& value : r.array(o, "darts")) {
         const QJsonArray d = value.toArray();
         if (d.size() != 4 || !d[0].isString()) {

@@ -82,32 +82,34 @@ bool run(QSqlDatabase db, const QString& sql, QSqlError* error) {
     return false;
 }
 
-// Brings the tables from version `from` to the current one, each step in a transaction of its own.
+// Brings the tables from version `from` to the current one in one transaction: a step that
+// fails leaves the file as it was.
 bool upgrade(QSqlDatabase db, int from, QSqlError* error) {
+    if (from >= kRecordsSchemaVersion) return true;  // up to date: nothing to write, no lock to take
     const auto& steps = records_schema_steps();
-    for (int version = from; version < kRecordsSchemaVersion; ++version) {
+    bool ok = run(db, "BEGIN IMMEDIATE", error);
+    for (int version = from; ok && version < kRecordsSchemaVersion; ++version) {
         if (version >= int(steps.size())) {
             *error = QSqlError("", Tr::tr("no way up from version %1").arg(version), QSqlError::UnknownError);
-            return false;
+            ok = false;
+            break;
         }
-        bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error);
         for (const std::string& statement : steps[version])
             ok = ok && run(db, QString::fromStdString(statement), error);
-        // Every visit counted whole, the passes put back, and the figures of every match worked
-        // out from its darts (those of the matches recorded before version 2 kept figures too).
-        // The matches are read as this version reads them, so this is done once the tables have
-        // every column it reads: not in the step to version 2.
-        if (ok && version == 2) ok = count_whole_visits(db, error);
-        if (ok && version == 0) ok = run(db, QStringLiteral("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
-        ok = ok && run(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1), error);
-        ok = ok && run(db, QStringLiteral("COMMIT"), error);
-        if (!ok) {
-            QSqlError ignored;
-            run(db, QStringLiteral("ROLLBACK"), &ignored);
-            return false;
-        }
+        if (ok && version == 0) ok = run(db, QString("PRAGMA application_id = %1").arg(kRecordsApplicationId), error);
     }
-    return true;
+    // Every visit counted whole, the passes put back, and the figures of every match worked out
+    // from its darts (those of the matches recorded before version 2 kept figures too). The
+    // matches are read and written as this version does, so this is done once the tables have
+    // every column: after the last step.
+    if (ok && from < 3) ok = count_whole_visits(db, error);
+    ok = ok && run(db, QString("PRAGMA user_version = %1").arg(kRecordsSchemaVersion), error);
+    ok = ok && run(db, "COMMIT", error);
+    if (!ok) {
+        QSqlError ignored;
+        run(db, "ROLLBACK", &ignored);
+    }
+    return ok;
 }
 
 QString cannot_open(const QString& path, const QString& why) {

@@ -1,6 +1,7 @@
 // Reading the records back into the values the match statistics work from, and the changes
 // to players that the statistics window offers.
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <unordered_map>
 
@@ -118,10 +119,13 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
     for (const auto& [id, place] : leg_places) legs.emplace(id, &matches[place.first].match.legs[place.second - 1]);
 
     if (!select(db, &q,
-                "SELECT v.leg_id, v.number, v.team, v.score_before, v.bust, v.won_leg, v.length FROM legs l"
+                "SELECT v.* FROM legs l"
                 " JOIN visits v ON v.leg_id = l.id WHERE l.match_id IN (%1)",
                 filter, values, error))
         return {};
+    // A visit's total is read where the tables have it: an upgrade reads visits before its column is added.
+    const int total_column = q.record().indexOf("total");
+    const int at_double_column = q.record().indexOf("at_double");
     while (q.next()) {
         Visit& visit = at_place(legs.at(q.value(0).toLongLong())->visits, q.value(1).toInt());
         visit.team = q.value(2).toInt();
@@ -129,6 +133,11 @@ std::vector<StoredMatch> load_stored_matches(QSqlDatabase db, const QString& fil
         visit.bust = q.value(4).toBool();
         visit.won_leg = q.value(5).toBool();
         visit.length = q.value(6).toInt();
+        if (total_column >= 0 && !q.value(total_column).isNull()) {
+            visit.by_total = true;
+            visit.total = q.value(total_column).toInt();
+            visit.darts_at_double = q.value(at_double_column).toInt();
+        }
     }
 
     if (!select(db, &q,

@@ -119,10 +119,19 @@ const std::vector<std::string> kVersion4 = {
          END)",
 };
 
+// Version 5: a visit entered as its total, its darts unknown: `total` holds its points as entered
+// (NULL for a visit entered dart by dart, whose darts are its rows in darts) and it has no rows
+// in darts; its length is the darts it counts. `at_double` is the darts it threw at a double
+// (double out), which the checkout percentage counts.
+const std::vector<std::string> kVersion5 = {
+    R"(ALTER TABLE visits ADD COLUMN total INTEGER)",
+    R"(ALTER TABLE visits ADD COLUMN at_double INTEGER NOT NULL DEFAULT 0)",
+};
+
 }  // namespace
 
 const std::vector<std::vector<std::string>>& records_schema_steps() {
-    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2, kVersion3, kVersion4};
+    static const std::vector<std::vector<std::string>> steps = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
     return steps;
 }
 

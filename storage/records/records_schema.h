@@ -9,7 +9,7 @@ namespace quendel {
 // The version of the records' tables this program writes, kept in PRAGMA user_version. A
 // database at an earlier version is brought up to this one step by step; one at a later
 // version (a newer program's) is only read.
-inline constexpr int kRecordsSchemaVersion = 4;
+inline constexpr int kRecordsSchemaVersion = 5;
 
 // Marks a database as this program's (PRAGMA application_id): "QNDL".
 inline constexpr std::int32_t kRecordsApplicationId = 0x514E444C;

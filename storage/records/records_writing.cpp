@@ -58,7 +58,8 @@ void write_legs(Transaction& t, qint64 match, const std::vector<LegRecord>& legs
         "INSERT INTO legs (match_id, number, set_number, leg_number, starter, winner, darts)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery visit_row = t.prepare(
-        "INSERT INTO visits (leg_id, number, team, score_before, bust, won_leg, length) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO visits (leg_id, number, team, score_before, bust, won_leg, length, total, at_double)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery dart_row = t.prepare(
         "INSERT INTO darts (leg_id, visit, number, segment, face, scored, marks) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (std::size_t l = 0; l < legs.size() && t.ok(); ++l) {
@@ -77,6 +78,8 @@ void write_legs(Transaction& t, qint64 match, const std::vector<LegRecord>& legs
             visit_row.bindValue(4, int(visit.bust));
             visit_row.bindValue(5, int(visit.won_leg));
             visit_row.bindValue(6, visit.counted_darts());
+            visit_row.bindValue(7, visit.by_total ? QVariant(visit.total) : QVariant(QMetaType(QMetaType::Int)));
+            visit_row.bindValue(8, visit.darts_at_double);
             if (!t.exec(visit_row)) return;
             for (std::size_t d = 0; d < visit.darts.size(); ++d) {
                 const ThrownDart& dart = visit.darts[d];

@@ -309,5 +309,28 @@ TEST(NumberWords, EveryScoreHasWordsOfItsOwnInEachLanguage) {
     }
 }
 
+// A visit entered as its total is called as its darts would be: its total, "No score" for a bust.
+TEST(VisitTotalCall, ATotalIsCalledAsItsDartsWouldBe) {
+    Visit visit;
+    visit.team = 1;
+    visit.score_before = 501;
+    visit.by_total = true;
+    visit.length = 3;
+    for (const auto& [total, call] : {std::pair{26, "Twenty-six"}, std::pair{100, "One hundred"},
+                                      std::pair{180, "One hundred and eighty!"}, std::pair{0, "No score"}}) {
+        visit.total = total;
+        EXPECT_EQ(visit_total_call(visit), call);
+    }
+    visit.total = 60;
+    visit.bust = true;
+    EXPECT_EQ(visit_total_call(visit), "No score");
+    CompletedVisit completed;
+    completed.visit = visit;
+    completed.visit.bust = false;
+    completed.name = "Anna";
+    completed.next = AtTheBoard{"Ben", 32};
+    EXPECT_EQ(visit_calls(completed), (std::vector<std::string>{"Sixty", "Ben, you require thirty-two"}));
+}
+
 }  // namespace
 }  // namespace quendel

@@ -12,7 +12,7 @@
 # scoreboard_comes_back (which finds the scoreboard window as the part before left it),
 # nothing_lost, fast_entry, typed_in_scoreboard_window, dart_during_bust_message,
 # killed_after_change_of_game, league_match, killed_during_leg_message, against_the_computer,
-# scaled_board, german_menus.
+# scaled_board, german_menus, visit_totals.
 # QUENDEL_E2E_PARTS="NAME ..." runs only those, and QUENDEL_E2E_WM=none or openbox only one of
 # the two runs.
 #
@@ -865,11 +865,40 @@ part_german_menus() {
     forget_settings
 }
 
+# ---------------------------------------------------------------- visit totals
+# 301 of two teams, each visit typed as its total: team 1 "=180", team 2 "=0", team 1 "=121",
+# then "3" for the darts it took, asked in the entry line. The records keep team 1's two visits
+# as six darts for 301 points.
+
+team_1_in_records() {
+    sqlite3 "$1" "SELECT sum(v.length) || ' ' || sum(v.total) FROM visits v JOIN legs l ON l.id = v.leg_id
+        WHERE v.team = 1 AND l.match_id = (SELECT max(id) FROM matches)" 2>&1
+}
+play_visit_totals() {
+    click_continue
+    focus_on "$main"
+    type_darts =180 =0 =121
+    xdotool type --delay 60 3
+    check "=180, =0, =121 and 3 darts win the 301, and it is announced" answer_message
+    local records recorded
+    records=$(find "$XDG_DATA_HOME" -name quendel.sqlite | head -n 1)
+    check "the match is in the records" test -s "$records"
+    recorded() { [ "$(team_1_in_records "$records")" = "6 301" ]; }
+    wait_until 20 recorded
+    check "the records show team 1's two visits as six darts for 301 points: $(team_1_in_records "$records")" recorded
+}
+part_visit_totals() {
+    store_settings '[match]\ngame=301\nteams=2\n'
+    rm -f "$(saved_game)"
+    at_the_board "for a match of visit totals" play_visit_totals
+    forget_settings
+}
+
 # ---------------------------------------------------------------- the parts, in order
 
 all_parts="launch_turn_quit other_windows_open scoreboard_comes_back nothing_lost fast_entry
     typed_in_scoreboard_window dart_during_bust_message killed_after_change_of_game league_match
-    killed_during_leg_message against_the_computer scaled_board german_menus"
+    killed_during_leg_message against_the_computer scaled_board german_menus visit_totals"
 for part in ${QUENDEL_E2E_PARTS:-$all_parts}; do
     if [ "$(type -t "part_$part")" != function ]; then
         fail "no part named $part (the parts: $(echo $all_parts))"

@@ -175,3 +175,34 @@ TEST_F(TurnDartsTest, CricketShowsTheTeamsNameAndTheDartsWithoutATotal) {
 
 }  // namespace
 }  // namespace quendel::testing
+
+namespace quendel {
+namespace {
+
+// "=" opens a visit's total, digits only after it; with totals first, digits alone are a total.
+TEST(DartEntryTotals, AnEqualsSignOpensATotal) {
+    DartEntry entry;
+    for (char key : std::string("=1d80")) entry.type(key);
+    EXPECT_EQ(entry.text(), "=180") << "no prefix inside a total";
+    EXPECT_TRUE(entry.is_total());
+    EXPECT_EQ(entry.total(), 180);
+    EXPECT_FALSE(entry.dart());
+    EXPECT_FALSE(entry.type('='));
+    entry.clear();
+    entry.type('2');
+    entry.type('0');
+    EXPECT_EQ(entry.dart(), Dart::single(20));
+    EXPECT_FALSE(entry.total());
+    entry.set_totals_first(true);
+    EXPECT_EQ(entry.total(), 20);
+    EXPECT_FALSE(entry.dart());
+    entry.clear();
+    for (char key : std::string("d20")) entry.type(key);
+    EXPECT_EQ(entry.dart(), Dart::doubled(20)) << "a ring prefix is still a dart";
+    entry.clear();
+    entry.type('=');
+    EXPECT_FALSE(entry.total()) << "no number yet";
+}
+
+}  // namespace
+}  // namespace quendel

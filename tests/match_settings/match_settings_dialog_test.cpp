@@ -245,7 +245,7 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
     for (const Key& k : {Key{Qt::Key_C, "cricket_choice"}, Key{Qt::Key_R, "cricket_variant"}, Key{Qt::Key_0, "three_0_1"}, Key{Qt::Key_5, "five_0_1"},
                          Key{Qt::Key_T, "two_play_1"},  // the number chosen
                          Key{Qt::Key_1, "team_name_0"}, Key{Qt::Key_2, "team_name_1"}, Key{Qt::Key_3, "team_name_2"},
-                         Key{Qt::Key_I, "in_rule"}, Key{Qt::Key_O, "out_rule"},
+                         Key{Qt::Key_I, "in_rule"}, Key{Qt::Key_O, "out_rule"}, Key{Qt::Key_V, "totals_first"},
                          Key{Qt::Key_L, "legs_to_win_set"}, Key{Qt::Key_S, "sets_to_win_match"},
                          Key{Qt::Key_F, "first_throw"}}) {
         press(k.key, Qt::AltModifier);
@@ -259,13 +259,13 @@ TEST(MatchSettingsDialog, EveryControlIsNamedAndReachedByKeyboard) {
     // Tab from the top walks every control that takes input once, in reading order.
     control<QRadioButton>(dialog, "five_0_1")->setFocus(Qt::TabFocusReason);
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 16; ++i) {
         press(Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(walked, (QStringList{"five_0_1", "two_play_1", "team_name_0", "team_name_1", "team_name_2",
                                    "team_player_0", "team_player_1", "team_player_2", "in_rule", "out_rule",
-                                   "legs_to_win_set", "sets_to_win_match", "first_throw", "ok", "cancel", "five_0_1"}))
+                                   "totals_first", "legs_to_win_set", "sets_to_win_match", "first_throw", "ok", "cancel", "five_0_1"}))
         << "disabled fields are skipped (the pace, with no computer chosen)";
 }
 

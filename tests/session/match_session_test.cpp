@@ -44,6 +44,8 @@ struct Journal {
         const std::string leg = std::to_string(f.set_number) + "." + std::to_string(f.leg_number);
         switch (f.kind) {
             case Fact::Kind::DartScored: return "dart " + team + " " + f.dart.dart.short_name();
+            case Fact::Kind::TotalScored:
+                return "total " + team + " " + std::to_string(f.total.points) + " in " + std::to_string(f.total.darts);
             case Fact::Kind::Bust: return "bust " + team;
             case Fact::Kind::TurnEnded: return "turn ended " + team;
             case Fact::Kind::LegWon: return "leg won " + team + " " + leg;

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include "match_settings_store.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,7 @@ MatchSettings league_match() {
     s.cricket = CricketVariant::CutThroat;
     s.legs_to_win_set = 11;
     s.sets_to_win_match = 7;
+    s.totals_first = true;
     return s;
 }
 
@@ -63,7 +66,8 @@ TEST_F(MatchSettingsStoreTest, WhatIsSavedComesBackInANewStore) {
     EXPECT_TRUE(fell_back.isEmpty()) << fell_back.join(", ").toStdString();
     // The file reads plainly.
     const QByteArray text = read_file();
-    for (const char* line : {"game=501", "in_rule=master", "out_rule=double", "cricket=cut-throat", "legs_to_win_set=11"}) {
+    for (const char* line : {"game=501", "in_rule=master", "out_rule=double", "cricket=cut-throat", "legs_to_win_set=11",
+                             "totals_first=yes"}) {
         EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.toStdString();
     }
 }
@@ -127,6 +131,19 @@ TEST_F(MatchSettingsStoreTest, SavingLeavesTheOtherSettingsAlone) {
 }
 
 // Every broken value falls back to its own default; the others stay as stored.
+// Visit totals as the default entry: off unless stored as "yes"; anything else falls back, named.
+TEST_F(MatchSettingsStoreTest, TotalsFirstIsOffUnlessStoredAsYes) {
+    for (const auto& [line, on, named] : {std::tuple{"totals_first=yes", true, false},
+                                          std::tuple{"totals_first=no", false, false},
+                                          std::tuple{"totals_first=maybe", false, true},
+                                          std::tuple{"totals_first=1", false, true}}) {
+        write_file(QByteArray("[match]\ngame=301\n") + line + "\n");
+        QStringList fell_back;
+        EXPECT_EQ(MatchSettingsStore(file()).load(&fell_back).totals_first, on) << line;
+        EXPECT_EQ(fell_back.contains("match/totals_first"), named) << line;
+    }
+}
+
 TEST_F(MatchSettingsStoreTest, ABrokenValueFallsBackAloneAndIsNamed) {
     const QByteArray good =
         "[match]\ngame=501\nteams=3\nname_1=Anna\nname_2=Ben\nname_3=Cy\nname_4=Dee\nin_rule=double\n"

@@ -111,7 +111,12 @@ QString MatchWords::dart(const Dart& dart) {
 }
 
 QString MatchWords::action(const quendel::Action& action) {
-    return action.kind == quendel::Action::Kind::Dart ? dart(action.dart) : tr("Player Change");
+    switch (action.kind) {
+        case quendel::Action::Kind::Dart: return dart(action.dart);
+        case quendel::Action::Kind::PlayerChange: return tr("Player Change");
+        case quendel::Action::Kind::Total: return tr("Total %1").arg(action.total.points);
+    }
+    return {};
 }
 
 QString MatchWords::dart_short(const Dart& dart) {
@@ -133,8 +138,12 @@ QString MatchWords::darts_short(const std::vector<Dart>& darts) {
 }
 
 QString MatchWords::turn(const quendel::MatchPlay& match, const quendel::TurnDarts& turn) {
-    if (turn.darts.empty() || !quendel::is_team_slot(turn.team)) return {};
+    if ((turn.darts.empty() && !turn.by_total) || !quendel::is_team_slot(turn.team)) return {};
     QString text = QString::fromStdString(match.settings().names[static_cast<std::size_t>(turn.team - 1)]) + ':';
+    if (turn.by_total) {
+        return text + QStringLiteral("  ") + tr("Total %1").arg(turn.scored) +
+               (turn.bust ? QStringLiteral("   ") + tr("Bust") : QString());
+    }
     for (const Dart& dart : turn.darts) text += QStringLiteral("  ") + dart_short(dart);
     if (quendel::is_countdown_game(match.settings().game)) {
         text += turn.bust ? QStringLiteral("   ") + tr("Bust") : QStringLiteral("   = %1").arg(turn.points());

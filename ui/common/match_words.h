@@ -38,7 +38,7 @@ public:
 
     // "Treble 20", "Double 5", "Single 1", "Bull", "Double Bull", "Miss".
     static QString dart(const quendel::Dart& dart);
-    // "Treble 20", "Player Change": a step as the Edit menu names it.
+    // "Treble 20", "Player Change", "Total 100": a step as the Edit menu names it.
     static QString action(const quendel::Action& action);
     // "T20", "D5", "1", "Bull", "DBull", "Miss".
     static QString dart_short(const quendel::Dart& dart);
@@ -46,6 +46,7 @@ public:
     static QString darts_short(const std::vector<quendel::Dart>& darts);
 
     // The turn as the strip under the board shows it: "Team 1:  T20  5  Miss" and, in 301 and
-    // 501, the turn's total ("= 65") or "Bust"; empty when there is no turn to show.
+    // 501, the turn's total ("= 65") or "Bust"; a visit entered as its total "Team 1:  Total 100";
+    // empty when there is no turn to show.
     static QString turn(const quendel::MatchPlay& match, const quendel::TurnDarts& turn);
 };

@@ -84,6 +84,13 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     // the board area and the strip beneath it as well.
     turn_->setAutoFillBackground(true);
 
+    // Over the turn's darts while it has something to say.
+    note_ = make_label(this, "entry_note", QString(), turn_->geometry(), ui_font(Face::Arial, 9));
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    note_->setWordWrap(true);
+    note_->setAutoFillBackground(true);
+    note_->hide();
+
     QLabel* keys = make_label(this, "entry_keys", keys_text(), QRect(0, 36, 408, 72), ui_font(Face::Arial, 8.25, false));
     keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keys->setWordWrap(true);
@@ -94,7 +101,17 @@ EntryStrip::EntryStrip(QWidget* client, Notifier& notifier, const QWidget* setup
     qApp->installEventFilter(this);
 }
 
+void EntryStrip::take_totals(TotalCheckPoint check, TotalEntryPoint enter) {
+    check_total_ = std::move(check);
+    enter_total_ = std::move(enter);
+}
+
+// Any action of the players ends a question about a finish: the leg it asked about has moved on.
 void EntryStrip::show_turn(const quendel::MatchPlay* match) {
+    if (question_) {
+        question_.reset();
+        say({});
+    }
     const quendel::TurnDarts turn = match ? quendel::last_turn(*match) : quendel::TurnDarts{};
     const QString text = match ? MatchWords::turn(*match, turn) : QString();
     turn_->setText(match ? fitted_turn(text, QString::fromStdString(match->settings().name_of(turn.team)), *turn_) : text);
@@ -171,6 +188,12 @@ EntryStrip::KeyUse EntryStrip::use_of(const QKeyEvent& key, Source source) const
 }
 
 void EntryStrip::take(KeyUse use, const QKeyEvent& key) {
+    if (question_) {
+        if (use == KeyUse::Type) return answer(key.text()[0].toLatin1());
+        if (use == KeyUse::Enter) return notifier_.beep();  // an answer is a key of its own
+        question_.reset();  // corrected: the total stays in the line
+    }
+    say({});
     switch (use) {
         case KeyUse::Type:
             if (!entry_.type(key.text()[0].toLatin1())) notifier_.beep();  // the line is full
@@ -187,6 +210,7 @@ void EntryStrip::take(KeyUse use, const QKeyEvent& key) {
 // line is empty while the dart is entered: what is typed during its message is the next dart.
 void EntryStrip::submit() {
     if (entry_.empty()) return;
+    if (entry_.is_total()) return submit_total();
     const std::optional<quendel::Dart> dart = entry_.dart();
     if (!dart) return notifier_.beep();
     const quendel::DartEntry typed_dart = entry_;
@@ -195,6 +219,51 @@ void EntryStrip::submit() {
     if (enter_(*dart)) return;
     entry_ = typed_dart;  // refused, so no message came in between
     notifier_.beep();
+}
+
+// A total the rules refuse stays in the line with the reason beside it; a finish asks first.
+void EntryStrip::submit_total() {
+    const std::optional<int> points = entry_.total();
+    if (!points || !check_total_) {
+        say(unreadable_total());
+        return notifier_.beep();
+    }
+    const quendel::TotalCheck check = check_total_(*points);
+    if (check.refused()) {
+        // No leg to take it (the computer's turn among them): a beep, as for a dart.
+        if (check.verdict != quendel::TotalVerdict::NoGame) say(total_refusal(check.verdict, *points));
+        return notifier_.beep();
+    }
+    if (check.verdict == quendel::TotalVerdict::Finishes) {
+        question_.emplace(*points, check);
+        return say(question_->prompt());
+    }
+    enter_visit({*points, quendel::kDartsPerVisit, 0});
+}
+
+void EntryStrip::answer(char key) {
+    if (key < '0' || key > '9' || !question_->answer(key - '0')) return notifier_.beep();
+    if (!question_->answered()) return say(question_->prompt());
+    const quendel::VisitTotal total = question_->visit();
+    question_.reset();
+    say({});
+    enter_visit(total);
+}
+
+void EntryStrip::enter_visit(const quendel::VisitTotal& total) {
+    const quendel::DartEntry typed = entry_;
+    entry_.clear();
+    show_text();
+    if (enter_total_(total)) return;
+    entry_ = typed;
+    show_text();
+    notifier_.beep();
+}
+
+void EntryStrip::say(const QString& text) {
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) note_->raise();
 }
 
 void EntryStrip::show_text() {

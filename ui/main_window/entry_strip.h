@@ -4,10 +4,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dart.h"
 #include "dart_entry.h"
+#include "main_window/finish_question.h"
 #include "match/match_play.h"
 
 class QKeyEvent;
@@ -28,6 +30,10 @@ class Notifier;
 // While a message of the rules is up ("BUST!!!!"), darts are typed into the line as ever; Enter
 // closes the box as its OK does, and the dart in the line is entered once the message's action
 // is over. A dart typed then is never lost.
+//
+// A visit's total ("=100", Enter) is entered whole. One that is refused stays in the line with a
+// line that says why; one that wins the leg asks there how many darts it took (and at a double),
+// one key an answer, Esc to correct it. No box is opened for either.
 class EntryStrip : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +51,17 @@ public:
     // Between the opening and the closing of a message box of the rules.
     void hold_for_message(bool up);
 
+    // Where visit totals go: what one would do, and entering it.
+    using TotalCheckPoint = std::function<quendel::TotalCheck(int points)>;
+    using TotalEntryPoint = std::function<bool(const quendel::VisitTotal&)>;
+    void take_totals(TotalCheckPoint check, TotalEntryPoint enter);
+    // Plain digits and Enter are a visit total (a ring prefix still makes a dart).
+    void set_totals_first(bool on) { entry_.set_totals_first(on); }
+
     QLineEdit* line() const { return line_; }
     QLabel* turn() const { return turn_; }
+    // The line that says why a total is refused, or asks about a finish; hidden when it has nothing to say.
+    QLabel* note() const { return note_; }
 
 signals:
     // What the line shows, after every key that changed it.
@@ -63,15 +78,23 @@ private:
     KeyUse use_of(const QKeyEvent& key, Source source) const;
     void take(KeyUse use, const QKeyEvent& key);
     void submit();
+    void submit_total();
+    void enter_visit(const quendel::VisitTotal& total);
+    void answer(char key);
+    void say(const QString& text);
     void show_text();
 
     Notifier& notifier_;
     const QWidget* setup_panel_;
     std::function<bool(const quendel::Dart&)> enter_;
+    TotalCheckPoint check_total_;
+    TotalEntryPoint enter_total_;
+    std::optional<FinishQuestion> question_;
     quendel::DartEntry entry_;
     std::vector<QPointer<QWidget>> others_;
     bool message_up_ = false;
     bool enter_after_message_ = false;
     QLineEdit* line_ = nullptr;
     QLabel* turn_ = nullptr;
+    QLabel* note_ = nullptr;
 };

@@ -20,6 +20,7 @@ EntryStrip* attach_fast_entry(MatchSession& session, DartEntryPoint enter_dart, 
     QObject::connect(&session, &MatchSession::acted, strip, [&session, &board, strip, steps_seen] {
         const quendel::MatchPlay* match = session.play();
         const std::size_t done = match ? match->done_count() : 0;
+        strip->set_totals_first(match && match->settings().totals_first);
         if (done > *steps_seen && match->log()[done - 1].kind == quendel::Action::Kind::Dart) {
             board.flash(match->log()[done - 1].dart);
         }

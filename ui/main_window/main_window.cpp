@@ -124,6 +124,8 @@ void MainWindow::create_controls() {
     strip_ = attach_fast_entry(
         session_, [this](const quendel::Dart& dart) { return enter_dart(dart); }, *client_, *setup_.input_val,
         notifier_);
+    strip_->take_totals([this](int points) { return check_total(points); },
+                        [this](const quendel::VisitTotal& total) { return enter_total(total); });
     match_line_ = create_match_line(strip_);
     banner_ = new QuickBanner(client_);
     zoom_ = new BoardZoom(client_, twips_rect(0, 0, layout::kClientWidth, layout::kClientHeight).size());
@@ -298,6 +300,13 @@ bool MainWindow::enter_dart(const quendel::Dart& dart) {
     if (session_.computer_to_throw()) banner_->tell(Tr::tr("The computer is throwing"));
     return false;
 }
+
+quendel::TotalCheck MainWindow::check_total(int points) {
+    if (session_.computer_to_throw()) banner_->tell(tr("The computer is throwing"));
+    return session_.check_total(points);
+}
+
+bool MainWindow::enter_total(const quendel::VisitTotal& total) { return session_.enter_total(total); }
 
 void MainWindow::set_quick_messages(bool on) {
     quick_messages_ = on;

@@ -67,6 +67,9 @@ public:
     // Every way of entering a dart ends here: the dart is scored for the team whose turn it
     // is. False when the game in progress does not take it.
     bool enter_dart(const quendel::Dart& dart);
+    // A whole visit typed as its total: what it would do, and entering it.
+    quendel::TotalCheck check_total(int points);
+    bool enter_total(const quendel::VisitTotal& total);
     // The players pass the turn on (button or menu).
     void change_player();
     // Clears the scoreboard and the status boxes and prints them anew.

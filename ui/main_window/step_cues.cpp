@@ -104,11 +104,12 @@ private:
 };
 
 // The leg as the dart left it, before the turn passed on: the team and round of the visit, and
-// the dart's number in it.
-MatchState as_thrown(MatchState leg, const MatchState& before) {
+// the dart's number in it (a visit entered as its total: its darts used).
+MatchState as_thrown(MatchState leg, const MatchState& before, const quendel::Outcome& outcome) {
+    const Fact* total = outcome.first(Fact::Kind::TotalScored);
     leg.cur_team = before.cur_team;
     leg.round_no = before.round_no;
-    leg.dart_no = static_cast<int16_t>(before.dart_no + 1);
+    leg.dart_no = static_cast<int16_t>(total ? total->total.darts : before.dart_no + 1);
     return leg;
 }
 
@@ -125,9 +126,9 @@ std::vector<StepCue> dart_cues(const MatchState& before, const quendel::Outcome&
             cues.print(leg);
         } else if (won) {
             cues.win();
-            cues.print(as_thrown(leg, before));
+            cues.print(as_thrown(leg, before, outcome));
         } else {
-            cues.print(as_thrown(leg, before));
+            cues.print(as_thrown(leg, before, outcome));
             if (turn_ended) {
                 cues.timers();
                 cues.print(leg);
@@ -135,7 +136,7 @@ std::vector<StepCue> dart_cues(const MatchState& before, const quendel::Outcome&
         }
     } else {
         // Cricket is printed first; a win is looked for after each print, the next team's too.
-        cues.print(as_thrown(leg, before));
+        cues.print(as_thrown(leg, before, outcome));
         if (turn_ended) {
             cues.timers();
             cues.print(leg);
@@ -186,6 +187,8 @@ std::vector<StepCue> step_cues(MatchEvent::Kind kind, const MatchState& before, 
             return cues.take();
         case MatchEvent::Kind::Played: break;
     }
-    if (outcome.has(Fact::Kind::DartScored)) return dart_cues(before, outcome, cues);
+    if (outcome.has(Fact::Kind::DartScored) || outcome.has(Fact::Kind::TotalScored)) {
+        return dart_cues(before, outcome, cues);
+    }
     return player_change_cues(outcome, cues);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -278,6 +279,11 @@ void MatchSettingsDialog::build_rules(const MatchSettings& current) {
     form->addRow(buddy_label(Tr::tr("&In rule:"), in_rule_, QStringLiteral("in_rule_label")), in_rule_);
     form->addRow(buddy_label(Tr::tr("&Out rule:"), out_rule_, QStringLiteral("out_rule_label")), out_rule_);
     form->addRow(buddy_label(Tr::tr("C&ricket:"), cricket_, QStringLiteral("cricket_variant_label")), cricket_);
+    // 301/501: plain digits are a visit's total; a ring prefix still types a dart, a single is clicked.
+    totals_first_ = named(new QCheckBox(Tr::tr("&Visit totals are the default entry"), box), "totals_first",
+                          Tr::tr("Visit totals are the default entry"));
+    totals_first_->setChecked(current.totals_first);
+    form->addRow(totals_first_);
 }
 
 void MatchSettingsDialog::build_length(const MatchSettings& current) {
@@ -307,7 +313,7 @@ void MatchSettingsDialog::set_tab_order() {
     for (QAbstractButton* b : teams_->buttons()) order << b;
     for (QLineEdit* field : names_) order << field;
     for (QComboBox* player : players_) order << player;
-    order << pace_ << in_rule_ << out_rule_ << cricket_ << legs_ << sets_ << first_throw_ << ok_ << cancel_;
+    order << pace_ << in_rule_ << out_rule_ << cricket_ << totals_first_ << legs_ << sets_ << first_throw_ << ok_ << cancel_;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -322,6 +328,7 @@ MatchSettings MatchSettingsDialog::shown_settings() const {
     s.in = InRule(in_rule_->currentIndex());
     s.out = OutRule(out_rule_->currentIndex());
     s.cricket = CricketVariant(cricket_->currentIndex());
+    s.totals_first = totals_first_->isChecked();
     s.legs_to_win_set = legs_->value();
     s.sets_to_win_match = sets_->value();
     for (int t = 0; t < quendel::kMaxTeams; ++t) s.computer_levels[t] = players_[t]->currentIndex();
@@ -346,6 +353,7 @@ void MatchSettingsDialog::refresh() {
     const bool countdown = quendel::is_countdown_game(GameType(game_->checkedId()));
     in_rule_->setEnabled(countdown);
     out_rule_->setEnabled(countdown);
+    totals_first_->setEnabled(countdown);
     cricket_->setEnabled(!countdown);
 
     const int teams = teams_->checkedId();

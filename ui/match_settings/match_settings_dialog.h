@@ -9,6 +9,7 @@
 #include "match_rules.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     QComboBox* in_rule_ = nullptr;
     QComboBox* out_rule_ = nullptr;
     QComboBox* cricket_ = nullptr;
+    QCheckBox* totals_first_ = nullptr;
     QSpinBox* legs_ = nullptr;
     QSpinBox* sets_ = nullptr;
     QComboBox* first_throw_ = nullptr;

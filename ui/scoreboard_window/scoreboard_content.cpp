@@ -76,6 +76,10 @@ ScoreboardContent scoreboard_content(const MatchPlay* match, const QString& type
     // The darts of the turn in progress; after a win, the winning turn's.
     const bool turn_begun = state.game_done || state.dart_no > 0;
     content.turn_darts = turn_darts_text(turn_begun ? last_turn(*match).darts : std::vector<Dart>{}, typed);
+    // A visit just entered as its total shows it until the next key.
+    if (const Visit* last = match->last_visit(); last && last->by_total && typed.isEmpty()) {
+        content.turn_darts = Tr::tr("Total %1").arg(last->total) + (last->bust ? QStringLiteral("  ") + Tr::tr("Bust") : QString());
+    }
     content.standing = !one_leg_match(match->settings());
     content.checkout = is_countdown_game(state.game_type) && state.out_rule == OutRule::Double;
     for (int team = 1; team <= state.team_count && team <= kTeamSlots; ++team) {

@@ -188,7 +188,7 @@ TEST_F(CsvExport, LegsAndDartsHoldEveryLegAndEveryDartInOrder) {
     EXPECT_EQ(legs[0].join(','), "match,leg,set,leg_in_set,starter,starter_name,winner,winner_name,darts");
     EXPECT_EQ(darts[0].join(','),
               "match,leg,visit,team,player,score_before,dart,hit,segment,number,scored,marks,bust,won_leg,"
-              "visit_darts");
+              "visit_darts,visit_total");
     std::size_t leg_row = 1, dart_row = 1;
     for (const StoredMatch& m : matches_oldest_first()) {
         for (std::size_t l = 0; l < m.match.legs.size(); ++l) {
@@ -201,7 +201,8 @@ TEST_F(CsvExport, LegsAndDartsHoldEveryLegAndEveryDartInOrder) {
                                                   QString::number(visit.team), name(m, visit.team),
                                                   QString::number(visit.score_before)};
                 const QStringList visit_end = {QString::number(int(visit.bust)), QString::number(int(visit.won_leg)),
-                                               QString::number(visit.counted_darts())};
+                                               QString::number(visit.counted_darts()),
+                                               visit.by_total ? QString::number(visit.total) : QString()};
                 if (visit.darts.empty()) {  // a pass: one row, its dart's fields empty
                     ASSERT_LT(dart_row, darts.size());
                     EXPECT_EQ(darts[dart_row++], visit_fields + QStringList(6, QString()) + visit_end);

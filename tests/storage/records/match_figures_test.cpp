@@ -95,9 +95,9 @@ TEST_F(KeptFigures, AreWorkedOutFromTheDartsWhenAVersionOneDatabaseIsUpgraded) {
                                    made_up::random_501_match(rng, n % 2 ? "Ann" : "Bo", "Cy")));
     ASSERT_TRUE(db.write_match(key_at("b", "2026-03-08T20:00:00.000Z"), scripted_cricket_match()));
     db.close();
-    {  // version 1 had everything but the figures and the visits' lengths
+    {  // version 1 had everything but the figures, the visits' lengths and their totals
         RawConnection raw(path());
-        undo_version_4(raw);
+        back_to_version_3(raw);
         raw.exec("DROP TABLE match_figures");
         raw.exec("ALTER TABLE visits DROP COLUMN length");
         raw.exec("PRAGMA user_version = 1");

@@ -97,9 +97,10 @@ private:
     QString name_;
 };
 
-// Takes away what version 4 added (the players' kept numbers of matches), for the tests that
-// make a database of an earlier version out of one of this version.
-inline void undo_version_4(RawConnection& raw) {
+// Takes away what versions 4 and 5 added (the players' kept numbers of matches; the visits'
+// totals), for the tests that make a database of an earlier version out of one of this version.
+inline void back_to_version_3(RawConnection& raw) {
+    for (const char* column : {"total", "at_double"}) raw.exec(QString("ALTER TABLE visits DROP COLUMN %1").arg(column));
     for (const char* trigger : {"player_joins_match", "player_leaves_match", "player_moves_match"})
         raw.exec(QString("DROP TRIGGER %1").arg(trigger));
     raw.exec("ALTER TABLE players DROP COLUMN matches");

@@ -69,7 +69,7 @@ TEST_F(RecordsTest, ThePlayersMatchesOfVersion3AreCountedOnceAndKeptFromThenOn) 
     }
     {
         RawConnection raw(path());  // as version 3 left it
-        undo_version_4(raw);
+        back_to_version_3(raw);
         raw.exec("PRAGMA user_version = 3");
     }
     RecordsDatabase db;

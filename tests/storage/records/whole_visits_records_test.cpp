@@ -117,7 +117,7 @@ TEST_F(WholeVisitsRecords, ADatabaseOfTheVersionBeforeIsCountedAgainWhenOpened) 
     db.close();
     {
         RawConnection raw(path());
-        undo_version_4(raw);
+        back_to_version_3(raw);
         raw.exec("ALTER TABLE visits DROP COLUMN length");
         raw.exec("PRAGMA user_version = 2");
         // As that version kept it: Anna 10 darts, Ben 5; 13 visits, a leg of 15 darts.
@@ -155,7 +155,7 @@ TEST_F(WholeVisitsRecords, ADamagedDatabaseOfTheVersionBeforeIsMovedAsideNotUpgr
     db.close();
     {
         RawConnection raw(path());
-        undo_version_4(raw);
+        back_to_version_3(raw);
         raw.exec("ALTER TABLE visits DROP COLUMN length");
         raw.exec("PRAGMA user_version = 2");
         raw.exec("PRAGMA journal_mode = DELETE");  // everything in the file itself
