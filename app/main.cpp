@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     DesktopNotifier notifier;
     Program program(notifier);
+    if (auto league = league_on_command_line(command_line_arguments(argc, argv)))
+        program.league().use_command_line(std::move(*league));
     program.start();
     return app.exec();
 }

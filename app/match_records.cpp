@@ -92,9 +92,15 @@ quendel::MatchRecorder& MatchRecords::recorder() {
         connect(recorder_.get(), &quendel::MatchRecorder::caught_up, this, tell);
         connect(recorder_.get(), &quendel::MatchRecorder::recorded, this, [this] {
             if (statistics_) statistics_->reload();
+            emit match_recorded();
         });
     }
     return *recorder_;
+}
+
+void MatchRecords::set_statistics_setup(std::function<void(StatisticsWindow&)> setup) {
+    statistics_setup_ = std::move(setup);
+    if (statistics_ && statistics_setup_) statistics_setup_(*statistics_);
 }
 
 void MatchRecords::flush() {
@@ -123,6 +129,7 @@ void MatchRecords::open_statistics() {
     if (!statistics_) {
         flush();  // what waits to be recorded is in the window from the start
         statistics_ = new StatisticsWindow(path_, notifier_, &window_);
+        if (statistics_setup_) statistics_setup_(*statistics_);
         connect(statistics_, &StatisticsWindow::export_requested, this, &MatchRecords::export_statistics);
     } else {
         statistics_->reload();

@@ -56,6 +56,9 @@ public:
     // How the summary waits for the win's message (by default it does not wait).
     void set_after_messages(AfterMessages after_messages) { after_messages_ = std::move(after_messages); }
 
+    // Done to the statistics window when it is made, and at once to one already made.
+    void set_statistics_setup(std::function<void(StatisticsWindow&)> setup);
+
     // Returns once every match asked for so far has been tried (its signals are on their way).
     void flush();
 
@@ -69,6 +72,8 @@ signals:
     // The summary's buttons: the same match again, or the setup panels to choose another.
     void new_match_requested(const quendel::MatchSettings& settings);
     void setup_requested();
+    // A match is in the records (after a leg, or its end).
+    void match_recorded();
 
 private:
     void follow(const MatchEvent& event);
@@ -83,6 +88,7 @@ private:
     Notifier& notifier_;
     QString path_;
     FolderChooser choose_folder_;
+    std::function<void(StatisticsWindow&)> statistics_setup_;
     quendel::MatchKey key_;
     std::unique_ptr<quendel::MatchRecorder> recorder_;
     StatisticsExport* export_;  // child

@@ -17,7 +17,7 @@ QString league_trouble(const QSqlError& error) {
         {"does not match host name", "the server's certificate is for another host"},
         {"SSL", "the TLS connection failed"},
         {"does not exist", "no such database or user on the server"},
-        {"permission denied", "the server refused this user"},
+        {"permission denied", "this user may not do that on the league server"},
         {"Connection refused", "server unreachable"},
         {"could not connect", "server unreachable"},
         {"could not translate host name", "server unreachable"},

@@ -59,8 +59,8 @@ public:
         if (ok) ok = change(server_, &why);
         if (!ok && why.isEmpty()) why = "the league server did not take the change";
         if (!ok) server_.close();  // found again at the next turn, if it was the connection
+        if (ok) cycle();  // the change is in this board's copy before it is said done
         QMetaObject::invokeMethod(owner_, [done, ok, why] { done(ok, why); }, Qt::QueuedConnection);
-        if (ok) cycle();  // the change comes down to this board's copy at once
     }
 
 private:
@@ -128,6 +128,7 @@ private:
         if (server_.access() == LeagueAccess::ReadWrite) {
             report(waiting_text(waiting_), waiting_);
             for (const QString& uid : waiting) {
+                if (owner_->stopping_) return true;  // the program ends: the rest waits for the next run
                 const std::optional<StoredMatch> stored = local.match(uid);
                 if (!stored) continue;
                 if (!server_.upload(stored->key, stored->match, nullptr, &why)) return fail();
@@ -164,6 +165,7 @@ private:
         }
         bool any = false;
         for (std::size_t from = 0; from < missing.size(); from += kFetchBatch) {
+            if (owner_->stopping_) return true;  // not marked seen: the rest comes at the next run
             const std::vector<qint64> batch(missing.begin() + long(from),
                                             missing.begin() + long(std::min(missing.size(), from + kFetchBatch)));
             const auto fetched = server_.fetch(batch, why);
@@ -213,6 +215,7 @@ LeagueSync::LeagueSync(const LeagueSettings& settings, const QString& records_pa
 }
 
 LeagueSync::~LeagueSync() {
+    stopping_ = true;
     QMetaObject::invokeMethod(worker_, [w = worker_] { w->stop(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();

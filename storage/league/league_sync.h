@@ -64,6 +64,7 @@ private:
     LeagueWorker* worker_ = nullptr;  // lives on thread_
     QString status_;
     std::atomic<int> waiting_{0};
+    std::atomic<bool> stopping_{false};  // read by the worker between two matches
 };
 
 }  // namespace quendel

@@ -47,6 +47,7 @@ MainMenus create_menus(QMainWindow* window) {
     menus.match_settings =
         make_command(window, file, "Match_Settings", "Match &Settings...", {QKeySequence(Qt::CTRL | Qt::Key_M)});
     menus.export_statistics = make_command(window, file, "Export_Statistics", "&Export Statistics...", {});
+    menus.league_server = make_command(window, file, "League_Server", "&League Server...", {});
     menus.player_change = make_command(window, file, "p_chg", "&Player Change", {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", "E&xit", {QKeySequence(Qt::Key_F9)});
 

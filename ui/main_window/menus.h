@@ -27,6 +27,7 @@ struct MainMenus {
     QAction* statistics = nullptr;         // View: the statistics window, Ctrl+T
     QAction* quick_messages = nullptr;     // View: banners instead of boxes, checkable
     QAction* export_statistics = nullptr;  // File: the records as CSV files
+    QAction* league_server = nullptr;      // File: the league's server, shared by every board
 };
 
 // Builds "&File", "&Edit", "&View" and "&Help" on the window's menu bar. The View commands

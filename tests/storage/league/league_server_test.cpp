@@ -147,3 +147,41 @@ TEST_F(LeagueServerTest, HostileRowsAreRefusedWithWhyAndTheRestIsRead) {
     ASSERT_EQ(fetched->matches.size(), 1u);
     EXPECT_EQ(fetched->matches.front().key.id, "good");
 }
+
+TEST_F(LeagueServerTest, ABoardSigningInWithTheLeastPrivilegeRoleSendsAndReads) {
+    {
+        LeagueServer organizer;  // the tables, made by the organizer's board
+        ASSERT_EQ(organizer.open(league()), LeagueAccess::ReadWrite);
+    }
+    // The README's role, word for word but its name and password.
+    const QString role = database_.left(40) + "_board";
+    for (const QString& sql :
+         {QString("CREATE ROLE %1 LOGIN PASSWORD 'board-secret'").arg(role),
+          QString("GRANT CONNECT ON DATABASE %1 TO %2").arg(database_, role),
+          QString("GRANT USAGE ON SCHEMA public TO %1").arg(role),
+          QString("GRANT SELECT, INSERT ON players, matches, match_teams, legs, visits, darts TO %1").arg(role),
+          QString("GRANT SELECT ON league_schema, league_changes TO %1").arg(role),
+          QString("GRANT USAGE ON SEQUENCE players_id_seq, matches_id_seq, legs_id_seq TO %1").arg(role)}) {
+        cluster().psql(database_, sql);
+        ASSERT_TRUE(cluster().last_psql_error().isEmpty()) << cluster().last_psql_error().toStdString();
+    }
+    quendel::LeagueSettings board = league();
+    board.user = role;
+    board.password = "board-secret";
+    LeagueServer server;
+    QString message;
+    ASSERT_EQ(server.open(board, &message), LeagueAccess::ReadWrite) << message.toStdString();
+    const quendel::MatchKey key = quendel::MatchKey::make_new();
+    ASSERT_TRUE(server.upload(key, made_up::random_501_match(rng_, "Anna", "Ben"), nullptr, &message))
+        << message.toStdString();
+    ASSERT_TRUE(server.upload(key, made_up::random_501_match(rng_, "Anna", "Ben"), nullptr, &message))
+        << message.toStdString();
+    const auto ids = server.match_ids();
+    ASSERT_TRUE(ids && ids->size() == 1u);
+    const auto fetched = server.fetch({ids->front().first}, &message);
+    ASSERT_TRUE(fetched) << message.toStdString();
+    EXPECT_EQ(fetched->matches.size(), 1u);
+    // Nothing else: the league's changes are the organizer's.
+    EXPECT_FALSE(server.rename_player("Anna", "Annie", &message));
+    EXPECT_EQ(message, "this user may not do that on the league server");
+}
