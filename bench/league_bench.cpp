@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     timer.restart();
     for (int b = 0; b < boards; ++b)
         threads.emplace_back([&, b] {
-            std::mt19937 board_rng(unsigned(b));
+            std::mt19937 board_rng{unsigned(b)};
             LeagueServer connection;
             if (connection.open(settings) != LeagueAccess::ReadWrite) {
                 failures[std::size_t(b)] = per_board;

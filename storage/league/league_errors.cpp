@@ -30,7 +30,8 @@ QString league_trouble(const QSqlError& error) {
     for (const auto& [words, trouble] : known)
         if (text.contains(QLatin1String(words), Qt::CaseInsensitive)) return trouble;
     const QString first_line = text.section('\n', 0, 0).trimmed();
-    return first_line.isEmpty() ? QString("the server did not answer as expected") : first_line.left(200);
+    // A connection found gone gives no words at all.
+    return first_line.isEmpty() ? QString("server unreachable") : first_line.left(200);
 }
 
 }  // namespace quendel

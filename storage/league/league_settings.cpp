@@ -1,6 +1,8 @@
 #include "league/league_settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 
@@ -75,6 +77,7 @@ bool save_league_settings(const QString& path, const LeagueSettings& s) {
     // (the file is replaced whole, keeping the permissions it had).
     const auto owner_only = QFile::ReadOwner | QFile::WriteOwner;
     if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());  // the first setting of a new user
         QFile made(path);
         if (!made.open(QIODevice::WriteOnly)) return false;
     }

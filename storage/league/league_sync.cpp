@@ -54,6 +54,7 @@ public:
     }
     void change(const LeagueSync::Change& change, const std::function<void(bool, const QString&)>& done) {
         QString why;
+        server_.close();  // a fresh connection: the one kept may have died since the last turn
         bool ok = connected(&why) && server_.access() == LeagueAccess::ReadWrite;
         if (!ok && why.isEmpty()) why = "the league server is read-only";
         if (ok) ok = change(server_, &why);

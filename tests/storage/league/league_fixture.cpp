@@ -45,3 +45,11 @@ int LeagueTest::matches_in(const QString& sqlite_path) {
 }
 
 int LeagueTest::server_count(const QString& sql) { return cluster().psql(database_, sql).toInt(); }
+
+quendel::LeagueSync::Options LeagueTest::quick_sync() {
+    quendel::LeagueSync::Options options;
+    options.sync_interval_ms = 200;
+    options.retry_interval_ms = 100;
+    options.max_retry_interval_ms = 400;
+    return options;
+}

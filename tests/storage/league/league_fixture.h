@@ -9,6 +9,7 @@
 #include <string>
 
 #include "league/league_settings.h"
+#include "league/league_sync.h"
 #include "postgres_server.h"
 #include "records/match_key.h"
 #include "records/records_database.h"
@@ -30,6 +31,8 @@ protected:
     // Records a finished match of the two players on the board, as the board records it.
     static quendel::MatchKey record(const Board& board, const std::string& one, const std::string& two);
     static int matches_in(const QString& sqlite_path);
+    // A sync that turns every 200 ms, and retries every 100 to 400 ms.
+    static quendel::LeagueSync::Options quick_sync();
     // How many rows the query finds in this test's database.
     int server_count(const QString& sql);
 

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kBound = 30000;  // ms: how long a test waits for what it expects
 
-LeagueSync::Options quick() {
-    LeagueSync::Options options;
-    options.sync_interval_ms = 200;
-    options.retry_interval_ms = 100;
-    options.max_retry_interval_ms = 400;
-    return options;
-}
 
 }  // namespace
 
@@ -32,8 +25,8 @@ TEST_F(LeagueSyncTest, TwoBoardsSeeEachOthersMatchesInTheLeague) {
     Board a, b;
     for (int i = 0; i < 3; ++i) record(a, "Anna", "Ben");
     for (int i = 0; i < 2; ++i) record(b, "Cleo", "Anna");
-    LeagueSync sync_a(league(), a.records(), quick());
-    LeagueSync sync_b(league(), b.records(), quick());
+    LeagueSync sync_a(league(), a.records(), quick_sync());
+    LeagueSync sync_b(league(), b.records(), quick_sync());
     QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_a.cache_path()), 5, kBound);
     QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_b.cache_path()), 5, kBound);
     QTRY_COMPARE_WITH_TIMEOUT(sync_a.status(), QString("League: up to date"), kBound);
@@ -52,7 +45,7 @@ TEST_F(LeagueSyncTest, MatchesWaitWhileTheServerIsAwayAndAreSentOnceWhenItIsBack
     const quendel::LeagueSettings settings = league();  // the database is made while the server runs
     ASSERT_TRUE(cluster().stop());
     for (int i = 0; i < 3; ++i) record(board, "Anna", "Ben");
-    LeagueSync sync(settings, board.records(), quick());
+    LeagueSync sync(settings, board.records(), quick_sync());
     QTRY_COMPARE_WITH_TIMEOUT(sync.status(), QString("League: server unreachable"), kBound);
     EXPECT_EQ(sync.waiting(), 3);
     record(board, "Anna", "Ben");  // play goes on
@@ -78,7 +71,7 @@ TEST_F(LeagueSyncTest, ASyncKilledInTheMiddleOfAMatchLeavesNoHalfMatchAndSendsIt
     ASSERT_TRUE(QSqlQuery(holder).exec("BEGIN"));
     ASSERT_TRUE(QSqlQuery(holder).exec("LOCK TABLE darts IN EXCLUSIVE MODE"));
     {
-        LeagueSync sync(settings, board.records(), quick());
+        LeagueSync sync(settings, board.records(), quick_sync());
         struct Release {  // before the sync ends, whatever happens: it waits for the lock
             QSqlDatabase db;
             ~Release() { QSqlQuery(db).exec("COMMIT"); }
@@ -103,7 +96,7 @@ TEST_F(LeagueSyncTest, AWrongPasswordIsSaidAndTheBoardKeepsRecording) {
     Board board;
     quendel::LeagueSettings settings = league();
     settings.password = "wrong-secret";
-    LeagueSync sync(settings, board.records(), quick());
+    LeagueSync sync(settings, board.records(), quick_sync());
     QTRY_COMPARE_WITH_TIMEOUT(sync.status(), QString("League: password refused"), kBound);
     record(board, "Anna", "Ben");
     EXPECT_EQ(matches_in(board.records()), 1);
@@ -115,12 +108,12 @@ TEST_F(LeagueSyncTest, ANewerServerIsReadAndTheBoardIsTold) {
     const quendel::LeagueSettings settings = league();
     record(other, "Cleo", "Dan");
     {
-        LeagueSync before(settings, other.records(), quick());
+        LeagueSync before(settings, other.records(), quick_sync());
         QTRY_COMPARE_WITH_TIMEOUT(before.status(), QString("League: up to date"), kBound);
     }
     cluster().psql(database_, "UPDATE league_schema SET version = 99");
     record(mine, "Anna", "Ben");
-    LeagueSync sync(settings, mine.records(), quick());
+    LeagueSync sync(settings, mine.records(), quick_sync());
     QSignalSpy told(&sync, &LeagueSync::problem);
     QTRY_COMPARE_WITH_TIMEOUT(sync.status(), QString("League: the server is read-only"), kBound);
     QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kBound);
@@ -133,8 +126,8 @@ TEST_F(LeagueSyncTest, ARenameOnTheServerReachesEveryBoardAndIsRefusedOffline) {
     Board a, b;
     record(a, "Anna", "Ben");
     const quendel::LeagueSettings settings = league();
-    LeagueSync sync_a(settings, a.records(), quick());
-    LeagueSync sync_b(settings, b.records(), quick());
+    LeagueSync sync_a(settings, a.records(), quick_sync());
+    LeagueSync sync_b(settings, b.records(), quick_sync());
     QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_b.cache_path()), 1, kBound);
     bool done = false, ok = false;
     QString why;

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kBound = 30000;
 
-quendel::LeagueSync::Options quick() {
-    quendel::LeagueSync::Options options;
-    options.sync_interval_ms = 200;
-    options.retry_interval_ms = 100;
-    options.max_retry_interval_ms = 400;
-    return options;
-}
 
 // The League view as the program gives it: every change goes to the server through the sync.
 StatisticsWindow::LeagueView league_view(quendel::LeagueSync& sync) {
@@ -78,8 +71,8 @@ TEST_F(LeagueViewTest, TheStatisticsWindowShowsTheLeagueAndItsChangesNeedTheServ
     record(a, "Anna", "Ben");
     record(b, "Cleo", "Dan");
     const quendel::LeagueSettings settings = league();
-    quendel::LeagueSync sync_a(settings, a.records(), quick());
-    quendel::LeagueSync sync_b(settings, b.records(), quick());
+    quendel::LeagueSync sync_a(settings, a.records(), quick_sync());
+    quendel::LeagueSync sync_b(settings, b.records(), quick_sync());
     QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_b.cache_path()), 2, kBound);
 
     QuietNotifier notifier;
