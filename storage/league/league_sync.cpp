@@ -127,7 +127,8 @@ private:
         };
         if (!connected(&why)) return fail();
         if (server_.access() == LeagueAccess::ReadWrite) {
-            report(waiting_text(waiting_), waiting_);
+            // "up to date" only once the other boards' matches are down too
+            if (waiting_ > 0) report(waiting_text(waiting_), waiting_);
             for (const QString& uid : waiting) {
                 if (owner_->stopping_) return true;  // the program ends: the rest waits for the next run
                 const std::optional<StoredMatch> stored = local.match(uid);

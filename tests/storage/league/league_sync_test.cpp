@@ -26,11 +26,12 @@ TEST_F(LeagueSyncTest, TwoBoardsSeeEachOthersMatchesInTheLeague) {
     for (int i = 0; i < 3; ++i) record(a, "Anna", "Ben");
     for (int i = 0; i < 2; ++i) record(b, "Cleo", "Anna");
     LeagueSync sync_a(league(), a.records(), quick_sync());
-    LeagueSync sync_b(league(), b.records(), quick_sync());
-    QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_a.cache_path()), 5, kBound);
-    QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_b.cache_path()), 5, kBound);
     QTRY_COMPARE_WITH_TIMEOUT(sync_a.status(), QString("League: up to date"), kBound);
+    LeagueSync sync_b(league(), b.records(), quick_sync());
+    // Up to date means the other boards' matches are here too.
     QTRY_COMPARE_WITH_TIMEOUT(sync_b.status(), QString("League: up to date"), kBound);
+    EXPECT_EQ(matches_in(sync_b.cache_path()), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(matches_in(sync_a.cache_path()), 5, kBound);
     EXPECT_EQ(matches_in(a.records()), 3);  // the board's own records stay its own
     quendel::RecordsDatabase league_view;
     ASSERT_NE(league_view.open(sync_b.cache_path(), quendel::RecordsDatabase::Mode::ReadOnly),
