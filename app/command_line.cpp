@@ -41,7 +41,25 @@ CommandLineAnswer usage_error(const QString& message) {
     return {kUsageErrorStatus, {}, program + ": " + message + "\nTry '" + program + " --help' for more information.\n"};
 }
 
+QCommandLineOption league_option() {
+    return QCommandLineOption("league", "Shares the matches with the league's server (the password from "
+                                        "QUENDEL_LEAGUE_PASSWORD, or the one remembered).",
+                              "postgresql://USER@HOST:PORT/DATABASE");
+}
+
 }  // namespace
+
+std::optional<quendel::LeagueSettings> league_on_command_line(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption league = league_option();
+    parser.addOption(league);
+    add_qt_options(parser);
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    parser.addOption(QCommandLineOption(QStringList{"v", "version"}));
+    if (!parser.parse(arguments) || !parser.isSet(league)) return std::nullopt;
+    return quendel::parse_league_url(parser.value(league));
+}
 
 std::optional<CommandLineAnswer> answer_command_line(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -52,6 +70,8 @@ std::optional<CommandLineAnswer> answer_command_line(const QStringList& argument
     const QCommandLineOption version({"v", "version"}, "Displays the version and exits.");
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption league = league_option();
+    parser.addOption(league);
     add_qt_options(parser);
 
     if (!parser.parse(arguments)) return usage_error(parser.errorText());
@@ -59,6 +79,9 @@ std::optional<CommandLineAnswer> answer_command_line(const QStringList& argument
         return usage_error("Unexpected argument '" + parser.positionalArguments().first() + "'.");
     }
     if (parser.isSet(help)) return CommandLineAnswer{0, help_text(parser), {}};
+    QString league_error;
+    if (parser.isSet(league) && !quendel::parse_league_url(parser.value(league), &league_error))
+        return usage_error("--league: " + league_error + ".");
     if (parser.isSet(version)) {
         return CommandLineAnswer{
             0, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n', {}};

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "league/league_settings.h"
+
 // What the program prints for a command line that does not start it, and its exit status.
 struct CommandLineAnswer {
     int exit_status = 0;
@@ -20,6 +22,10 @@ inline constexpr int kUsageErrorStatus = 2;
 // -platform and -style, are left for the application object. An answer for --help and
 // --version, and an error for an unknown option or any other argument.
 std::optional<CommandLineAnswer> answer_command_line(const QStringList& arguments);
+
+// The league server given with --league postgresql://USER@HOST:PORT/DATABASE, if any (the
+// command line has been checked by answer_command_line).
+std::optional<quendel::LeagueSettings> league_on_command_line(const QStringList& arguments);
 
 // The program's arguments as text, as the application object would read them.
 QStringList command_line_arguments(int argc, char** argv);

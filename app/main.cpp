@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     languages::install(languages::chosen());
     DesktopNotifier notifier;
     Program program(notifier);
+    if (auto league = league_on_command_line(command_line_arguments(argc, argv)))
+        program.league().use_command_line(std::move(*league));
     program.start();
     return app.exec();
 }

@@ -104,6 +104,7 @@ quendel::MatchRecorder& MatchRecords::recorder() {
         connect(recorder_.get(), &quendel::MatchRecorder::caught_up, this, tell);
         connect(recorder_.get(), &quendel::MatchRecorder::recorded, this, [this] {
             if (statistics_) statistics_->reload();
+            emit match_recorded();
         });
         connect(recorder_.get(), &quendel::MatchRecorder::checked, this, [this](const QString& message) {
             checking_ = false;
@@ -117,11 +118,16 @@ quendel::MatchRecorder& MatchRecords::recorder() {
 void MatchRecords::check_records() {
     if (checking_) return;  // the answer to the check running is on its way
     if (!recorder_ && !QFileInfo::exists(path_)) {
-        notifier_.inform(&window_, "No matches have been recorded yet: there are no records to check.");
+        notifier_.inform(&window_, tr("No matches have been recorded yet: there are no records to check."));
         return;
     }
     checking_ = true;
     recorder().check();
+}
+
+void MatchRecords::set_statistics_setup(std::function<void(StatisticsWindow&)> setup) {
+    statistics_setup_ = std::move(setup);
+    if (statistics_ && statistics_setup_) statistics_setup_(*statistics_);
 }
 
 void MatchRecords::flush() {
@@ -150,6 +156,7 @@ void MatchRecords::open_statistics() {
     if (!statistics_) {
         flush();  // what waits to be recorded is in the window from the start
         statistics_ = new StatisticsWindow(path_, notifier_, &window_);
+        if (statistics_setup_) statistics_setup_(*statistics_);
         connect(statistics_, &StatisticsWindow::export_requested, this, &MatchRecords::export_statistics);
     } else {
         statistics_->reload();

@@ -63,6 +63,8 @@ public:
     void take_in_waiting();
     // The records have been opened in this run.
     bool opened() const { return recorder_ != nullptr; }
+    // Done to the statistics window when it is made, and at once to one already made.
+    void set_statistics_setup(std::function<void(StatisticsWindow&)> setup);
 
     // Returns once every match asked for so far has been tried (its signals are on their way).
     void flush();
@@ -77,6 +79,8 @@ signals:
     // The summary's buttons: the same match again, or the setup panels to choose another.
     void new_match_requested(const quendel::MatchSettings& settings);
     void setup_requested();
+    // A match is in the records (after a leg, or its end).
+    void match_recorded();
 
 private:
     void follow(const MatchEvent& event);
@@ -91,6 +95,7 @@ private:
     Notifier& notifier_;
     QString path_;
     FolderChooser choose_folder_;
+    std::function<void(StatisticsWindow&)> statistics_setup_;
     quendel::MatchKey key_;
     std::unique_ptr<quendel::MatchRecorder> recorder_;
     bool checking_ = false;  // a check asked for has not answered yet

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include "after_first_paint.h"
 #include "application_identity.h"
@@ -19,7 +20,8 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
                            : std::make_unique<quendel::EspeakSpeaker>(quendel::EspeakSettings{},
                                                                       quendel::SpeakerStart::later)),
       caller_(session_, speaker ? *speaker : *own_speaker_),
-      caller_controls_(std::make_unique<CallerControls>(&window_, session_, caller_, speaker ? *speaker : *own_speaker_)) {
+      caller_controls_(std::make_unique<CallerControls>(&window_, session_, caller_, speaker ? *speaker : *own_speaker_)),
+      league_(new LeagueLink(window_, notifier, *records_, QSettings().fileName())) {
     // Every step is kept as it lands, before the window shows anything of it.
     QObject::connect(&session_, &MatchSession::acted, &saved_game_, [this](const MatchEvent& event) {
         if (event.kind == MatchEvent::Kind::Started || event.kind == MatchEvent::Kind::Resumed) {
@@ -50,6 +52,7 @@ Program::Program(Notifier& notifier, const QString& saved_game_path, quendel::Sp
     QObject::connect(menus.statistics, &QAction::triggered, records_, &MatchRecords::open_statistics);
     QObject::connect(menus.export_statistics, &QAction::triggered, records_, &MatchRecords::export_statistics);
     QObject::connect(menus.check_records, &QAction::triggered, records_, &MatchRecords::check_records);
+    QObject::connect(menus.league_server, &QAction::triggered, league_, &LeagueLink::open_dialog);
     // The match settings are remembered between runs; the dialog stores them on OK only.
     window_.set_match_settings(match_settings_.load());
     computer_.set_pace(match_settings_.load_computer_pace());

@@ -12,6 +12,7 @@
 #include "saved_game/saved_game_keeper.h"
 #include "main_window/main_window.h"
 #include "match_settings_store.h"
+#include "league_link.h"
 #include "match_records.h"
 #include "match_session.h"
 #include "scoreboard_window/scoreboard_window_keeper.h"
@@ -39,6 +40,7 @@ public:
     ComputerOpponent& computer() { return computer_; }
     Caller& caller() { return caller_; }
     CallerControls& caller_controls() { return *caller_controls_; }
+    LeagueLink& league() { return *league_; }
 
 private:
     void after_first_frame();
@@ -55,4 +57,5 @@ private:
     std::unique_ptr<quendel::EspeakSpeaker> own_speaker_;  // when none is given
     Caller caller_;
     std::unique_ptr<CallerControls> caller_controls_;  // in the window's View menu
+    LeagueLink* league_;  // a child of the main window: File > League Server..., the sync
 };

@@ -14,6 +14,9 @@ PACKAGES+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base)
 PACKAGES+=(pkg-config libespeak-ng-dev espeak-ng-data libpulse-dev pulseaudio pulseaudio-utils)
 # The match records: Qt SQL's SQLite driver.
 PACKAGES+=(libqt6sql6-sqlite)
+# The league's server: Qt SQL's PostgreSQL driver, and for the league's tests and benchmark a
+# PostgreSQL server of their own (initdb, pg_ctl).
+PACKAGES+=(libqt6sql6-psql postgresql)
 # The statistics window's chart.
 PACKAGES+=(qt6-charts-dev)
 # The languages: lupdate, lrelease and lconvert, and Qt's own translations (message boxes, file dialog).

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownOption", {"--bogus"}, 2, "", "quendel: Unknown option 'bogus'.\nTry 'quendel --help'"},
         Case{"MistakeBeforeVersion", {"--version", "-x"}, 2, "", "Unknown option 'x'"},
         Case{"Argument", {"game.txt"}, 2, "", "quendel: Unexpected argument 'game.txt'."},
-        Case{"QtOptionWithoutValue", {"-platform"}, 2, "", "Missing value after '-platform'"}),
+        Case{"QtOptionWithoutValue", {"-platform"}, 2, "", "Missing value after '-platform'"},
+        Case{"League", {"--league", "postgresql://board@league.example:5433/season"}, std::nullopt},
+        Case{"LeagueWithPassword", {"--league", "postgresql://board:pw@league.example/season"}, 2, "",
+             "--league: the password is not given on the command line: set QUENDEL_LEAGUE_PASSWORD."},
+        Case{"LeagueNotAnAddress", {"--league", "league.example"}, 2, "", "--league: a league server is given as"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, ListsNeitherQtOptionsNorTheTestProgram) {
@@ -62,6 +66,15 @@ TEST(CommandLineHelp, ListsNeitherQtOptionsNorTheTestProgram) {
     const QString help = answer_command_line({"/some/path/app_tests", "--help"})->standard_output;
     EXPECT_FALSE(help.contains("platform")) << help.toStdString();
     EXPECT_FALSE(help.contains("app_tests")) << help.toStdString();
+}
+
+TEST(CommandLineLeague, GivesTheServerToUseAndNoneWithoutIt) {
+    const auto league = league_on_command_line({"quendel", "-platform", "offscreen", "--league",
+                                                "postgresql://board@league.example:5433/season"});
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->url(), "postgresql://board@league.example:5433/season");
+    EXPECT_TRUE(league->password.isEmpty());
+    EXPECT_FALSE(league_on_command_line({"quendel", "-platform", "offscreen"}));
 }
 
 }  // namespace

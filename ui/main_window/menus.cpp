@@ -65,6 +65,7 @@ MainMenus create_menus(QMainWindow* window) {
     menus.match_settings =
         make_command(window, file, "Match_Settings", Tr::tr("Match &Settings..."), {QKeySequence(Qt::CTRL | Qt::Key_M)});
     menus.export_statistics = make_command(window, file, "Export_Statistics", Tr::tr("&Export Statistics..."), {});
+    menus.league_server = make_command(window, file, "League_Server", Tr::tr("&League Server..."), {});
     menus.player_change = make_command(window, file, "p_chg", Tr::tr("&Player Change"), {QKeySequence(Qt::Key_F8)});
     menus.quit = make_command(window, file, "quit", Tr::tr("E&xit"), {QKeySequence(Qt::Key_F9)});
 

@@ -30,6 +30,7 @@ struct MainMenus {
     QAction* quick_messages = nullptr;     // View: banners instead of boxes, checkable
     QAction* scale_board = nullptr;        // View: the board grows with the window, checkable
     QAction* export_statistics = nullptr;  // File: the records as CSV files
+    QAction* league_server = nullptr;      // File: the league's server, shared by every board
 };
 
 // A menu opened is read out by its title, without the mnemonic's ampersand ("File").

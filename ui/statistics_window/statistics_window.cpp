@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -101,7 +102,7 @@ QLabel* buddy_label(const QString& text, QWidget* buddy) {
 
 StatisticsWindow::StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent,
                                    QStringList chart_library)
-    : QWidget(parent, Qt::Window), path_(database_path), notifier_(notifier) {
+    : QWidget(parent, Qt::Window), path_(database_path), board_path_(database_path), notifier_(notifier) {
     setObjectName("statistics_window");
     setWindowTitle(Tr::tr("Quendel Statistics"));
     build(chart_library);
@@ -136,6 +137,7 @@ void StatisticsWindow::build(const QStringList& chart_library) {
         edit->setEnabled(false);
     }
     auto* choose = new QHBoxLayout;
+    choose->setObjectName("choose");
     choose->addWidget(buddy_label(Tr::tr("&Player:"), player_));
     choose->addWidget(player_);
     choose->addSpacing(16);
@@ -613,10 +615,20 @@ void StatisticsWindow::rename_player() {
         return;
     }
     const QString question =
-        Tr::tr("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
-    notifier_.confirm(this, question, [this, player, name] {
-        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); }))
+        QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
+    notifier_.confirm(this, question, [this, player, old_name, name] {
+        auto here = [this, player, name] {
+            return change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); });
+        };
+        if (league_) {
+            change_league([this, old_name, name](LeagueView::Done done) { league_->rename(old_name, name, done); },
+                          Tr::tr("The player was not changed"), [this, here] {
+                              if (path_ == board_path_) here();
+                              reload();
+                          });
             return;
+        }
+        if (!here()) return;
         reload();
     });
 }
@@ -635,9 +647,19 @@ void StatisticsWindow::delete_match() {
                                  "figures leave every total. This cannot be undone.")
                              .arg(line.date, line.game, player_->currentText(), line.against);
     notifier_.confirm(this, text, [this, id] {
-        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.delete_match(id, error); },
-                            Tr::tr("The match was not deleted")))
+        auto here = [this, id] {
+            return change_records([&](RecordsDatabase& db, QString* error) { return db.delete_match(id, error); },
+                                  Tr::tr("The match was not deleted"));
+        };
+        if (league_) {
+            change_league([this, id](LeagueView::Done done) { league_->delete_match(id, done); },
+                          Tr::tr("The match was not deleted"), [this, here] {
+                              if (path_ == board_path_) here();
+                              reload();
+                          });
             return;
+        }
+        if (!here()) return;
         reload();
     });
 }
@@ -658,12 +680,57 @@ void StatisticsWindow::merge_player() {
     const QString question = Tr::tr("Merge \u201c%1\u201d into \u201c%2\u201d? Every match of \u201c%1\u201d becomes a "
                                      "match of \u201c%2\u201d, and the name \u201c%1\u201d is removed. This cannot be undone.")
                                  .arg(from_name, into_name);
-    notifier_.confirm(this, question, [this, from, into] {
-        if (!change_records([&](RecordsDatabase& db, QString* error) { return db.merge_players(from, into, error); }))
+    notifier_.confirm(this, question, [this, from, into, from_name, into_name] {
+        auto here = [this, from, into] {
+            return change_records([&](RecordsDatabase& db, QString* error) { return db.merge_players(from, into, error); });
+        };
+        auto show_merged = [this, into] {
+            db_.close();
+            message_->hide();
+            open_records();
+            fill_players(into);
+        };
+        if (league_) {
+            change_league([this, from_name, into_name](LeagueView::Done done) { league_->merge(from_name, into_name, done); },
+                          Tr::tr("The player was not changed"), [this, here, show_merged] {
+                              if (path_ == board_path_) here();
+                              show_merged();
+                          });
             return;
-        db_.close();
-        message_->hide();
-        open_records();
-        fill_players(into);
+        }
+        if (!here()) return;
+        show_merged();
+    });
+}
+
+void StatisticsWindow::set_league(LeagueView league) {
+    league_ = std::move(league);
+    if (source_) return;
+    source_ = new QComboBox;
+    source_->setObjectName("records_source");
+    source_->setAccessibleName(Tr::tr("Records"));
+    source_->addItems({Tr::tr("This board"), Tr::tr("League")});
+    if (auto* choose = findChild<QHBoxLayout*>("choose")) {
+        choose->insertWidget(0, source_);
+        choose->insertSpacing(1, 16);
+    }
+    connect(source_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::source_picked);
+}
+
+void StatisticsWindow::source_picked() {
+    path_ = source_->currentIndex() == 1 && league_ ? league_->path : board_path_;
+    reload();
+}
+
+void StatisticsWindow::change_league(const std::function<void(LeagueView::Done)>& ask, const QString& failure,
+                                     std::function<void()> after) {
+    QPointer<StatisticsWindow> self(this);
+    ask([self, failure, after = std::move(after)](bool ok, const QString& why) {
+        if (!self) return;
+        if (!ok) {
+            self->notifier_.inform(self, Tr::tr("%1: %2.").arg(failure, why));
+            return;
+        }
+        after();
     });
 }

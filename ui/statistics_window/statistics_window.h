@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "average_chart.h"
@@ -34,6 +35,16 @@ class QTableWidget;
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
+    // With a league server set: the league's matches as this board last brought them down, and
+    // the changes to players and matches, which the league's server makes (and may refuse).
+    struct LeagueView {
+        QString path;  // the league's copy on this board
+        using Done = std::function<void(bool ok, const QString& why)>;
+        std::function<void(const QString& name, const QString& new_name, Done)> rename;
+        std::function<void(const QString& from, const QString& into, Done)> merge;
+        std::function<void(const QString& match_id, Done)> delete_match;
+    };
+
     // database_path: the records (quendel.sqlite). Questions and messages go through notifier,
     // which must outlive the window. chart_library: where the chart's library is looked for.
     StatisticsWindow(const QString& database_path, Notifier& notifier, QWidget* parent = nullptr,
@@ -42,6 +53,8 @@ public:
 
     // Reads the records again (a match was recorded since): the same player stays picked.
     void reload();
+    // Offers "This board" and "League" above the player; from now on the changes are the league's.
+    void set_league(LeagueView league);
     // Picks the player by name; false when there is none of that name.
     bool show_player(const QString& name);
 
@@ -72,11 +85,18 @@ private:
     bool change_records(const std::function<bool(quendel::RecordsDatabase&, QString*)>& change,
                         const QString& failure = "The player was not changed");
     void say(const QString& text);
+    void source_picked();
+    // Asks the league's server for a change; then `after`, or the failure and why.
+    void change_league(const std::function<void(LeagueView::Done)>& ask, const QString& failure,
+                       std::function<void()> after);
     std::int64_t current_player() const;
     Period period() const;
     QString period_heading() const;
 
-    QString path_;
+    QString path_;         // the records shown
+    QString board_path_;   // this board's own records
+    std::optional<LeagueView> league_;
+    QComboBox* source_ = nullptr;  // "This board" or "League", with a league server set
     Notifier& notifier_;
     quendel::RecordsDatabase db_;
     std::vector<quendel::MatchFiguresRow> rows_;  // the picked player's matches, newest first
