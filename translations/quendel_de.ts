@@ -21,6 +21,10 @@ Keinerlei Gewährleistung.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Show at start</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
 </context>
 <context>
     <name>AverageChartView</name>
@@ -147,6 +151,17 @@ Keinerlei Gewährleistung.</translation>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>the export was cancelled</source>
+        <translation>der Export wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>EntryStrip</name>
     <message>
         <source>Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit on the board.</source>
@@ -159,6 +174,18 @@ Keinerlei Gewährleistung.</translation>
     <message>
         <source>Dart</source>
         <translation>Dart</translation>
+    </message>
+    <message>
+        <source>Dart entry</source>
+        <translation>Dart-Eingabe</translation>
+    </message>
+    <message>
+        <source>Type a dart on the keyboard, then Enter</source>
+        <translation>Dart über die Tastatur eintippen, dann Enter</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Darts der Aufnahme</translation>
     </message>
 </context>
 <context>
@@ -222,6 +249,51 @@ Es wird weitergespielt.</translation>
     <message>
         <source> is next</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Dartboard</source>
+        <translation>Dartscheibe</translation>
+    </message>
+    <message>
+        <source>Click where the dart hit, or type the dart and press Enter</source>
+        <translation>Auf die Stelle klicken, die der Dart traf, oder den Dart eintippen und Enter drücken</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSymbol</name>
+    <message>
+        <source>no marks</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 mark</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>2 marks</source>
+        <translation>2 Treffer</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDeleting</name>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>die Aufzeichnungen können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>no such match</source>
+        <translation>dieses Match gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>MatchFiguresTable</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -301,12 +373,27 @@ Es wird weitergespielt.</translation>
         <source>The match records cannot be opened.</source>
         <translation>Die Match-Aufzeichnungen können nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>They were not checked: that version checks them.</source>
+        <translation>Sie wurden nicht geprüft: Das tut jene Version.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match records (%1) were checked whole and are sound: %n match(es).</source>
+        <translation>
+            <numerusform>Die Match-Aufzeichnungen (%1) wurden vollständig geprüft und sind in Ordnung: %n Match.</numerusform>
+            <numerusform>Die Match-Aufzeichnungen (%1) wurden vollständig geprüft und sind in Ordnung: %n Matches.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MatchRecords</name>
     <message>
         <source>Export Statistics</source>
         <translation>Statistik exportieren</translation>
+    </message>
+    <message>
+        <source>No matches have been recorded yet: there are no records to check.</source>
+        <translation>Es wurden noch keine Matches aufgezeichnet: Es gibt keine Aufzeichnungen zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +405,10 @@ Es wird weitergespielt.</translation>
     <message>
         <source>Match &amp;Settings...</source>
         <translation>Match-&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Match settings</source>
+        <translation>Match-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +843,18 @@ Es wird weitergespielt.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Board With Window</source>
+        <translation>&amp;Scheibe mit dem Fenster skalieren</translation>
+    </message>
+    <message>
+        <source>&amp;Check Records</source>
+        <translation>Aufzeichnungen &amp;prüfen</translation>
+    </message>
 </context>
 <context>
     <name>PendingQueue</name>
@@ -793,6 +896,10 @@ Es wird weitergespielt.</translation>
     <message>
         <source> is next</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Dart</translation>
     </message>
 </context>
 <context>
@@ -855,10 +962,89 @@ Es wird weitergespielt.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsReading</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>they played against each other in %n match(es), and one player cannot be on both sides of a match</source>
+        <translation>
+            <numerusform>sie haben in einem Match gegeneinander gespielt, und ein Spieler kann nicht auf beiden Seiten eines Matches stehen</numerusform>
+            <numerusform>sie haben in %n Matches gegeneinander gespielt, und ein Spieler kann nicht auf beiden Seiten eines Matches stehen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>die Aufzeichnungen können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>ein Spieler braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>no such player</source>
+        <translation>diesen Spieler gibt es nicht</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>ein anderer Spieler heißt schon %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>ein Spieler kann nicht mit sich selbst zusammengeführt werden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWriting</name>
+    <message>
+        <source>the records are open for reading only</source>
+        <translation>die Aufzeichnungen sind nur zum Lesen geöffnet</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>ResumeLine</name>
     <message>
         <source>Resume: %1, %2 to throw, round %3 — File &gt; Resume Game, or Ctrl+R</source>
         <translation>Fortsetzen: %1, %2 ist dran, Runde %3 — Datei &gt; Spiel fortsetzen, oder Strg+R</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the disk did not take the line</source>
+        <translation>die Zeile wurde nicht auf die Festplatte geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardBoxes</name>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Every team&apos;s score</source>
+        <translation>Stand aller Teams</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Team to throw</source>
+        <translation>Team am Wurf</translation>
+    </message>
+    <message>
+        <source>Dart number</source>
+        <translation>Dart-Nummer</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1147,69 @@ Es wird weitergespielt.</translation>
         <source>No game yet</source>
         <translation>Noch kein Spiel</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Darts der Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWords</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 geschlossen</translation>
+    </message>
+    <message>
+        <source>%1: 1 mark</source>
+        <translation>%1: 1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 marks</source>
+        <translation>%1: %2 Treffer</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 Punkte, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>Dart %1</source>
+        <translation>Dart %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupPanels</name>
@@ -979,6 +1228,21 @@ Es wird weitergespielt.</translation>
     <message>
         <source>Players:</source>
         <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteErrors</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1762,45 @@ Es wird weitergespielt.</translation>
     <message>
         <source>cut-throat</source>
         <translation>Cut-Throat</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Legs and sets</source>
+        <translation>Legs und Sets</translation>
+    </message>
+    <message>
+        <source>Way out</source>
+        <translation>Checkout-Weg</translation>
+    </message>
+    <message>
+        <source>Checkout percentage</source>
+        <translation>Checkout-Quote</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Darts thrown</source>
+        <translation>Geworfene Darts</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>To throw</source>
+        <translation>Ist dran</translation>
     </message>
 </context>
 </TS>

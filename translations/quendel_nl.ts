@@ -21,6 +21,10 @@ Zonder enige garantie.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Show at start</source>
+        <translation>Tonen bij het starten</translation>
+    </message>
 </context>
 <context>
     <name>AverageChartView</name>
@@ -147,6 +151,17 @@ Zonder enige garantie.</translation>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>the export was cancelled</source>
+        <translation>de export is geannuleerd</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>EntryStrip</name>
     <message>
         <source>Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit on the board.</source>
@@ -159,6 +174,18 @@ Zonder enige garantie.</translation>
     <message>
         <source>Dart</source>
         <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Dart entry</source>
+        <translation>Pijlinvoer</translation>
+    </message>
+    <message>
+        <source>Type a dart on the keyboard, then Enter</source>
+        <translation>Typ een pijl op het toetsenbord, dan Enter</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Pijlen van de beurt</translation>
     </message>
 </context>
 <context>
@@ -222,6 +249,51 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> is next</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dartboard</source>
+        <translation>Dartbord</translation>
+    </message>
+    <message>
+        <source>Click where the dart hit, or type the dart and press Enter</source>
+        <translation>Klik waar de pijl het bord raakte, of typ de pijl en druk op Enter</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSymbol</name>
+    <message>
+        <source>no marks</source>
+        <translation>geen treffers</translation>
+    </message>
+    <message>
+        <source>1 mark</source>
+        <translation>1 treffer</translation>
+    </message>
+    <message>
+        <source>2 marks</source>
+        <translation>2 treffers</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDeleting</name>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>de gegevens kunnen niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>no such match</source>
+        <translation>die wedstrijd bestaat niet</translation>
+    </message>
+</context>
+<context>
+    <name>MatchFiguresTable</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
     </message>
 </context>
 <context>
@@ -301,12 +373,27 @@ Er wordt doorgespeeld.</translation>
         <source>The match records cannot be opened.</source>
         <translation>De wedstrijdgegevens kunnen niet worden geopend.</translation>
     </message>
+    <message>
+        <source>They were not checked: that version checks them.</source>
+        <translation>Ze zijn niet gecontroleerd: die versie controleert ze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match records (%1) were checked whole and are sound: %n match(es).</source>
+        <translation>
+            <numerusform>De wedstrijdgegevens (%1) zijn volledig gecontroleerd en in orde: %n wedstrijd.</numerusform>
+            <numerusform>De wedstrijdgegevens (%1) zijn volledig gecontroleerd en in orde: %n wedstrijden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MatchRecords</name>
     <message>
         <source>Export Statistics</source>
         <translation>Statistieken exporteren</translation>
+    </message>
+    <message>
+        <source>No matches have been recorded yet: there are no records to check.</source>
+        <translation>Er zijn nog geen wedstrijden vastgelegd: er zijn geen gegevens om te controleren.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +405,10 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>Match &amp;Settings...</source>
         <translation>Wedstrijd&amp;instellingen...</translation>
+    </message>
+    <message>
+        <source>Match settings</source>
+        <translation>Wedstrijdinstellingen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +843,18 @@ Er wordt doorgespeeld.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Over...</translation>
     </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menu&apos;s</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Board With Window</source>
+        <translation>&amp;Bord meeschalen met het venster</translation>
+    </message>
+    <message>
+        <source>&amp;Check Records</source>
+        <translation>Gegevens &amp;controleren</translation>
+    </message>
 </context>
 <context>
     <name>PendingQueue</name>
@@ -793,6 +896,10 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> is next</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Pijl</translation>
     </message>
 </context>
 <context>
@@ -855,10 +962,89 @@ Er wordt doorgespeeld.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsReading</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+    <message numerus="yes">
+        <source>they played against each other in %n match(es), and one player cannot be on both sides of a match</source>
+        <translation>
+            <numerusform>ze speelden in een wedstrijd tegen elkaar, en één speler kan niet aan beide kanten van een wedstrijd staan</numerusform>
+            <numerusform>ze speelden in %n wedstrijden tegen elkaar, en één speler kan niet aan beide kanten van een wedstrijd staan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>de gegevens kunnen niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>een speler heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>no such player</source>
+        <translation>die speler bestaat niet</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>een andere speler heet al %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>een speler kan niet met zichzelf worden samengevoegd</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWriting</name>
+    <message>
+        <source>the records are open for reading only</source>
+        <translation>de gegevens zijn alleen geopend om te lezen</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>ResumeLine</name>
     <message>
         <source>Resume: %1, %2 to throw, round %3 — File &gt; Resume Game, or Ctrl+R</source>
         <translation>Hervatten: %1, %2 is aan de beurt, ronde %3 — Bestand &gt; Spel hervatten, of Ctrl+R</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the disk did not take the line</source>
+        <translation>de regel is niet naar de schijf geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardBoxes</name>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>Every team&apos;s score</source>
+        <translation>Stand van alle teams</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Team to throw</source>
+        <translation>Team aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart number</source>
+        <translation>Pijlnummer</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1147,69 @@ Er wordt doorgespeeld.</translation>
         <source>No game yet</source>
         <translation>Nog geen spel</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Pijlen van de beurt</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWords</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <translation>bull</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 gesloten</translation>
+    </message>
+    <message>
+        <source>%1: 1 mark</source>
+        <translation>%1: 1 treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 marks</source>
+        <translation>%1: %2 treffers</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>geen treffers</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 punten, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart %1</source>
+        <translation>Pijl %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupPanels</name>
@@ -979,6 +1228,21 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>Players:</source>
         <translation>Spelers:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 spelers</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteErrors</name>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1762,45 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>cut-throat</source>
         <translation>cut-throat</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Legs and sets</source>
+        <translation>Legs en sets</translation>
+    </message>
+    <message>
+        <source>Way out</source>
+        <translation>Uitgooi</translation>
+    </message>
+    <message>
+        <source>Checkout percentage</source>
+        <translation>Uitgooipercentage</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Darts thrown</source>
+        <translation>Gegooide pijlen</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>To throw</source>
+        <translation>Aan de beurt</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "languages.h"
 #include "match_settings/match_settings_dialog.h"
 #include "match_summary/match_summary.h"
+#include "records/records_database.h"
 #include "scoreboard_window/scoreboard_window.h"
 #include "statistics_window/statistics_window.h"
 #include "window_fixture.h"
@@ -89,6 +90,26 @@ TEST_F(InLanguage, PluralFormsAndDartsInEachLanguage) {
     EXPECT_EQ(MatchWords::dart(quendel::Dart::miss()), "Daneben");
     ASSERT_TRUE(languages::install("nl"));
     EXPECT_EQ(MatchWords::dart(quendel::Dart::doubled(16)), "Dubbel 16");
+}
+
+// The records' answer to a merge of two players who met: "a match" in English as always, the
+// plural forms of each language.
+TEST_F(InLanguage, TheRecordsCountMatchesInEachLanguage) {
+    struct Case {
+        const char* language;
+        int matches;
+        const char* met;
+    };
+    for (const Case& c : {Case{"en", 1, "they played against each other in a match, and one player"},
+                          Case{"en", 2, "they played against each other in 2 matches, and one player"},
+                          Case{"de", 1, "sie haben in einem Match gegeneinander gespielt"},
+                          Case{"de", 3, "sie haben in 3 Matches gegeneinander gespielt"},
+                          Case{"nl", 1, "ze speelden in een wedstrijd tegen elkaar"},
+                          Case{"nl", 2, "ze speelden in 2 wedstrijden tegen elkaar"}}) {
+        ASSERT_TRUE(languages::install(c.language));
+        const QString met = quendel::players_met_text(c.matches);
+        EXPECT_TRUE(met.startsWith(QString::fromUtf8(c.met))) << c.language << ": " << met.toStdString();
+    }
 }
 
 TEST_F(InLanguage, FiguresAndDatesFollowTheLanguageEnglishAsAlways) {
