@@ -70,7 +70,7 @@ stage() {
 }
 
 # The tests that run threads of the program's own: the saved game's writer, the recorder, the
-# caller's speaker and the session; ThreadSanitizer runs these.
+# caller's speaker, the session and the league's sync; ThreadSanitizer runs these.
 THREADED_TESTS=(sound_tests speak_call measure_voiced storage_tests records_tests session_tests
                 main_window_tests app_tests match_records_tests league_tests)
 
