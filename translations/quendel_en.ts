@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>LeagueSync</name>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>League: %n match waiting</numerusform>
+            <numerusform>League: %n matches waiting</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MatchWords</name>
     <message numerus="yes">
         <source>first to %n set(s) of %1</source>

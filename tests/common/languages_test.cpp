@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTranslator>
 
 #include <set>
@@ -18,6 +20,9 @@
 #include "common/figure_texts.h"
 #include "common/match_words.h"
 #include "languages.h"
+#include "league/league_sync.h"
+#include "league_link.h"
+#include "league_server/league_server_dialog.h"
 #include "match_settings/match_settings_dialog.h"
 #include "match_summary/match_summary.h"
 #include "scoreboard_window/scoreboard_window.h"
@@ -89,6 +94,19 @@ TEST_F(InLanguage, PluralFormsAndDartsInEachLanguage) {
     EXPECT_EQ(MatchWords::dart(quendel::Dart::miss()), "Daneben");
     ASSERT_TRUE(languages::install("nl"));
     EXPECT_EQ(MatchWords::dart(quendel::Dart::doubled(16)), "Dubbel 16");
+}
+
+TEST_F(InLanguage, TheLeaguesMatchesWaitingInEachLanguage) {
+    struct Case {
+        const char* language;
+        int waiting;
+        const char* status;
+    };
+    for (const Case& c : {Case{"en", 0, "League: up to date"}, Case{"en", 1, "League: 1 match waiting"},
+                          Case{"en", 3, "League: 3 matches waiting"}}) {
+        ASSERT_TRUE(languages::install(c.language));
+        EXPECT_EQ(quendel::league_waiting_status(c.waiting), c.status) << c.language << ' ' << c.waiting;
+    }
 }
 
 TEST_F(InLanguage, FiguresAndDatesFollowTheLanguageEnglishAsAlways) {
@@ -204,6 +222,41 @@ TEST_F(MarkedWindows, TheOtherWindows) {
     dialogs().open_player_change("Anna");
     EXPECT_EQ(unmarked(shown_texts(dialogs().player_change_dialog())), QStringList());
     dialogs().close_player_change();
+}
+
+// A league server on a port where nothing listens: refused at once.
+quendel::LeagueSettings league_nobody_serves() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    quendel::LeagueSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = probe.serverPort();
+    settings.database = QStringLiteral("league");
+    settings.user = QStringLiteral("board");
+    return settings;
+}
+
+TEST_F(MarkedWindows, TheLeagueServerDialogAndItsAnswers) {
+    quendel::LeagueSettings settings;
+    LeagueServerDialog dialog(settings, window);
+    EXPECT_EQ(unmarked(shown_texts(&dialog)), QStringList());
+    auto* test = dialog.findChild<QPushButton*>("league_test");
+    test->click();
+    EXPECT_EQ(dialog.test_result(), QString("\u27e6No league server: give its host.\u27e7"));
+
+    LeagueServerDialog unserved(league_nobody_serves(), window);
+    unserved.findChild<QPushButton*>("league_test")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!unserved.test_result().contains("Connecting"), 20000);
+    // The driver's words are the player's in a few words of the program's own.
+    EXPECT_EQ(unserved.test_result(), QString("\u27e6Not connected: \u27e6server unreachable\u27e7.\u27e7"));
+}
+
+TEST_F(MarkedWindows, TheLeaguesStatusLine) {
+    program->league().use_command_line(league_nobody_serves());
+    auto* status = window->findChild<QLabel*>("league_status");
+    ASSERT_NE(status, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("\u27e6League: %1\u27e7").arg("\u27e6server unreachable\u27e7"), 20000);
+    EXPECT_EQ(unmarked(shown_texts(window)), QStringList());
 }
 
 }  // namespace
