@@ -118,7 +118,7 @@ quendel::MatchRecorder& MatchRecords::recorder() {
 void MatchRecords::check_records() {
     if (checking_) return;  // the answer to the check running is on its way
     if (!recorder_ && !QFileInfo::exists(path_)) {
-        notifier_.inform(&window_, tr("No matches have been recorded yet: there are no records to check."));
+        notifier_.inform(&window_, Tr::tr("No matches have been recorded yet: there are no records to check."));
         return;
     }
     checking_ = true;

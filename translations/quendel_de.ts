@@ -21,6 +21,10 @@ Keinerlei Gewährleistung.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Show at start</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
 </context>
 <context>
     <name>AverageChartView</name>
@@ -147,6 +151,17 @@ Keinerlei Gewährleistung.</translation>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>the export was cancelled</source>
+        <translation>der Export wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>EntryStrip</name>
     <message>
         <source>Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit on the board.</source>
@@ -159,6 +174,61 @@ Keinerlei Gewährleistung.</translation>
     <message>
         <source>Dart</source>
         <translation>Dart</translation>
+    </message>
+    <message>
+        <source>Dart entry</source>
+        <translation>Dart-Eingabe</translation>
+    </message>
+    <message>
+        <source>Type a dart on the keyboard, then Enter</source>
+        <translation>Dart über die Tastatur eintippen, dann Enter</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Darts der Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>FinishQuestion</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>how many darts</source>
+        <translation>wie viele Darts</translation>
+    </message>
+    <message>
+        <source>how many at a double</source>
+        <translation>wie viele aufs Doppel</translation>
+    </message>
+    <message>
+        <source>Checkout %1: %2? %3   (Esc corrects)</source>
+        <translation>Checkout %1: %2? %3   (Esc korrigiert)</translation>
+    </message>
+    <message>
+        <source>No visit scores more than 180</source>
+        <translation>Keine Aufnahme bringt mehr als 180</translation>
+    </message>
+    <message>
+        <source>No three darts score %1</source>
+        <translation>Keine drei Darts ergeben %1</translation>
+    </message>
+    <message>
+        <source>No three darts that open the scoring make %1</source>
+        <translation>Keine drei Darts mit gültigem Einstieg ergeben %1</translation>
+    </message>
+    <message>
+        <source>This visit has darts entered: enter the rest dart by dart</source>
+        <translation>In dieser Aufnahme sind schon Darts eingegeben: den Rest Dart für Dart eingeben</translation>
+    </message>
+    <message>
+        <source>Cricket takes darts, not visit totals</source>
+        <translation>Cricket nimmt Darts, keine Aufnahmesummen</translation>
+    </message>
+    <message>
+        <source>Type = and the visit&apos;s total, 0 to 180, then Enter</source>
+        <translation>= und die Summe der Aufnahme eintippen, 0 bis 180, dann Enter</translation>
     </message>
 </context>
 <context>
@@ -185,6 +255,243 @@ Keinerlei Gewährleistung.</translation>
     <message>
         <source>Quendel speaks the language chosen from its next start.</source>
         <translation>Quendel verwendet die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueCache</name>
+    <message>
+        <source>The league&apos;s matches on this board cannot be kept (%1).</source>
+        <translation>Die Matches der Liga können auf dieser Scheibe nicht aufbewahrt werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueErrors</name>
+    <message>
+        <source>password refused</source>
+        <translation>Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server does not offer TLS</source>
+        <translation>der Server bietet kein TLS an</translation>
+    </message>
+    <message>
+        <source>the league&apos;s CA certificate is missing</source>
+        <translation>das CA-Zertifikat der Liga fehlt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host</source>
+        <translation>das Zertifikat des Servers gilt für einen anderen Host</translation>
+    </message>
+    <message>
+        <source>the TLS connection failed</source>
+        <translation>die TLS-Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no such database or user on the server</source>
+        <translation>Datenbank oder Benutzer gibt es auf dem Server nicht</translation>
+    </message>
+    <message>
+        <source>this user may not do that on the league server</source>
+        <translation>dieser Benutzer darf das auf dem Ligaserver nicht</translation>
+    </message>
+    <message>
+        <source>server unreachable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueLink</name>
+    <message>
+        <source>The league server&apos;s settings could not be saved; they are used until Quendel ends.</source>
+        <translation>Die Einstellungen des Ligaservers konnten nicht gespeichert werden; sie gelten, bis Quendel endet.</translation>
+    </message>
+    <message>
+        <source>no league server is set</source>
+        <translation>es ist kein Ligaserver eingestellt</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServer</name>
+    <message>
+        <source>its rules are not a game&apos;s</source>
+        <translation>seine Regeln ergeben kein Spiel</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>ein Spielername ist leer oder zu lang</translation>
+    </message>
+    <message>
+        <source>its players do not match its teams</source>
+        <translation>seine Spieler passen nicht zu seinen Teams</translation>
+    </message>
+    <message>
+        <source>a leg is out of order or has a negative count</source>
+        <translation>ein Leg steht außer der Reihe oder hat eine negative Zahl</translation>
+    </message>
+    <message>
+        <source>a visit is out of order or has a negative count</source>
+        <translation>eine Aufnahme steht außer der Reihe oder hat eine negative Zahl</translation>
+    </message>
+    <message>
+        <source>a dart is not one of the board&apos;s</source>
+        <translation>ein Dart trifft kein Feld der Scheibe</translation>
+    </message>
+    <message>
+        <source>the league server cannot be changed from here</source>
+        <translation>der Ligaserver kann von hier aus nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>ein Spieler braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>the league has no such player</source>
+        <translation>die Liga hat keinen solchen Spieler</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>ein anderer Spieler heißt schon %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>ein Spieler kann nicht mit sich selbst zusammengeführt werden</translation>
+    </message>
+    <message>
+        <source>the league has no such match</source>
+        <translation>die Liga hat kein solches Match</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)</source>
+        <translation>der PostgreSQL-Treiber von Qt ist nicht installiert (libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the league server was set up by a newer version of Quendel: its matches are read, but this board&apos;s matches are not sent to it</source>
+        <translation>der Ligaserver wurde von einer neueren Version von Quendel eingerichtet: seine Matches werden gelesen, aber die Matches dieser Scheibe werden nicht an ihn gesendet</translation>
+    </message>
+    <message>
+        <source>the league&apos;s tables cannot be made or brought up to date (%1)</source>
+        <translation>die Tabellen der Liga können nicht angelegt oder aktualisiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>der Ligaserver ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServerDialog</name>
+    <message>
+        <source>League Server</source>
+        <translation>Ligaserver</translation>
+    </message>
+    <message>
+        <source>&amp;Remember</source>
+        <translation>&amp;Merken</translation>
+    </message>
+    <message>
+        <source>T&amp;LS required</source>
+        <translation>T&amp;LS erforderlich</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;CA certificate:</source>
+        <translation>&amp;CA-Zertifikat:</translation>
+    </message>
+    <message>
+        <source>No league server: give its host.</source>
+        <translation>Kein Ligaserver: Geben Sie seinen Host an.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Not connected: %1.</source>
+        <translation>Nicht verbunden: %1.</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Verbunden.</translation>
+    </message>
+    <message>
+        <source>Connected, read-only: %1.</source>
+        <translation>Verbunden, nur lesend: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueSync</name>
+    <message>
+        <source>League: up to date</source>
+        <translation>Liga: auf dem neuesten Stand</translation>
+    </message>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>Liga: %n Match wartet</numerusform>
+            <numerusform>Liga: %n Matches warten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>der Ligaserver ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the league server did not take the change</source>
+        <translation>der Ligaserver hat die Änderung nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The league server cannot take this board&apos;s matches: %1.</source>
+        <translation>Der Ligaserver kann die Matches dieser Scheibe nicht annehmen: %1.</translation>
+    </message>
+    <message>
+        <source>League: the league&apos;s matches cannot be kept on this board</source>
+        <translation>Liga: Die Matches der Liga können auf dieser Scheibe nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>League: %1</source>
+        <translation>Liga: %1</translation>
+    </message>
+    <message>
+        <source>League: the server is read-only</source>
+        <translation>Liga: Der Server ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>A match on the league server was refused (%1): %2.</source>
+        <translation>Ein Match auf dem Ligaserver wurde abgelehnt (%1): %2.</translation>
+    </message>
+    <message>
+        <source>League: connecting</source>
+        <translation>Liga: Verbindung wird aufgebaut</translation>
     </message>
 </context>
 <context>
@@ -222,6 +529,51 @@ Es wird weitergespielt.</translation>
     <message>
         <source> is next</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Dartboard</source>
+        <translation>Dartscheibe</translation>
+    </message>
+    <message>
+        <source>Click where the dart hit, or type the dart and press Enter</source>
+        <translation>Auf die Stelle klicken, die der Dart traf, oder den Dart eintippen und Enter drücken</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSymbol</name>
+    <message>
+        <source>no marks</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 mark</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>2 marks</source>
+        <translation>2 Treffer</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDeleting</name>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>die Aufzeichnungen können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>no such match</source>
+        <translation>dieses Match gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>MatchFiguresTable</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -301,12 +653,27 @@ Es wird weitergespielt.</translation>
         <source>The match records cannot be opened.</source>
         <translation>Die Match-Aufzeichnungen können nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>They were not checked: that version checks them.</source>
+        <translation>Sie wurden nicht geprüft: Das tut jene Version.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match records (%1) were checked whole and are sound: %n match(es).</source>
+        <translation>
+            <numerusform>Die Match-Aufzeichnungen (%1) wurden vollständig geprüft und sind in Ordnung: %n Match.</numerusform>
+            <numerusform>Die Match-Aufzeichnungen (%1) wurden vollständig geprüft und sind in Ordnung: %n Matches.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MatchRecords</name>
     <message>
         <source>Export Statistics</source>
         <translation>Statistik exportieren</translation>
+    </message>
+    <message>
+        <source>No matches have been recorded yet: there are no records to check.</source>
+        <translation>Es wurden noch keine Matches aufgezeichnet: Es gibt keine Aufzeichnungen zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +685,10 @@ Es wird weitergespielt.</translation>
     <message>
         <source>Match &amp;Settings...</source>
         <translation>Match-&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Match settings</source>
+        <translation>Match-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -518,6 +889,14 @@ Es wird weitergespielt.</translation>
         <source>At least one team must be a person</source>
         <translation>Mindestens ein Team muss eine Person sein</translation>
     </message>
+    <message>
+        <source>&amp;Visit totals are the default entry</source>
+        <translation>A&amp;ufnahmesummen sind die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Visit totals are the default entry</source>
+        <translation>Aufnahmesummen sind die Standardeingabe</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummary</name>
@@ -681,6 +1060,10 @@ Es wird weitergespielt.</translation>
         <source>Player Change</source>
         <translation>Spielerwechsel</translation>
     </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -752,6 +1135,22 @@ Es wird weitergespielt.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Board With Window</source>
+        <translation>&amp;Scheibe mit dem Fenster skalieren</translation>
+    </message>
+    <message>
+        <source>&amp;Check Records</source>
+        <translation>Aufzeichnungen &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;League Server...</source>
+        <translation>&amp;Ligaserver...</translation>
+    </message>
 </context>
 <context>
     <name>PendingQueue</name>
@@ -793,6 +1192,10 @@ Es wird weitergespielt.</translation>
     <message>
         <source> is next</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Dart</translation>
     </message>
 </context>
 <context>
@@ -855,10 +1258,89 @@ Es wird weitergespielt.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsReading</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>they played against each other in %n match(es), and one player cannot be on both sides of a match</source>
+        <translation>
+            <numerusform>sie haben in einem Match gegeneinander gespielt, und ein Spieler kann nicht auf beiden Seiten eines Matches stehen</numerusform>
+            <numerusform>sie haben in %n Matches gegeneinander gespielt, und ein Spieler kann nicht auf beiden Seiten eines Matches stehen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>die Aufzeichnungen können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>ein Spieler braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>no such player</source>
+        <translation>diesen Spieler gibt es nicht</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>ein anderer Spieler heißt schon %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>ein Spieler kann nicht mit sich selbst zusammengeführt werden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWriting</name>
+    <message>
+        <source>the records are open for reading only</source>
+        <translation>die Aufzeichnungen sind nur zum Lesen geöffnet</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>die Aufzeichnungen sind nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>ResumeLine</name>
     <message>
         <source>Resume: %1, %2 to throw, round %3 — File &gt; Resume Game, or Ctrl+R</source>
         <translation>Fortsetzen: %1, %2 ist dran, Runde %3 — Datei &gt; Spiel fortsetzen, oder Strg+R</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the disk did not take the line</source>
+        <translation>die Zeile wurde nicht auf die Festplatte geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardBoxes</name>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Every team&apos;s score</source>
+        <translation>Stand aller Teams</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Team to throw</source>
+        <translation>Team am Wurf</translation>
+    </message>
+    <message>
+        <source>Dart number</source>
+        <translation>Dart-Nummer</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1364,14 @@ Es wird weitergespielt.</translation>
     <message>
         <source> to throw</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Überworfen</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1451,69 @@ Es wird weitergespielt.</translation>
         <source>No game yet</source>
         <translation>Noch kein Spiel</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Darts der Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWords</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 geschlossen</translation>
+    </message>
+    <message>
+        <source>%1: 1 mark</source>
+        <translation>%1: 1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 marks</source>
+        <translation>%1: %2 Treffer</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 Punkte, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>Dart %1</source>
+        <translation>Dart %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupPanels</name>
@@ -979,6 +1532,21 @@ Es wird weitergespielt.</translation>
     <message>
         <source>Players:</source>
         <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteErrors</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1937,26 @@ Es wird weitergespielt.</translation>
         <source>Merge “%1” into “%2”? Every match of “%1” becomes a match of “%2”, and the name “%1” is removed. This cannot be undone.</source>
         <translation>„%1“ mit „%2“ zusammenführen? Jedes Match von „%1“ wird ein Match von „%2“, und der Name „%1“ wird entfernt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>The player was not changed</source>
+        <translation>Der Spieler wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Diese Scheibe</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StepCues</name>
@@ -1498,6 +2086,45 @@ Es wird weitergespielt.</translation>
     <message>
         <source>cut-throat</source>
         <translation>Cut-Throat</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Legs and sets</source>
+        <translation>Legs und Sets</translation>
+    </message>
+    <message>
+        <source>Way out</source>
+        <translation>Checkout-Weg</translation>
+    </message>
+    <message>
+        <source>Checkout percentage</source>
+        <translation>Checkout-Quote</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Darts thrown</source>
+        <translation>Geworfene Darts</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>To throw</source>
+        <translation>Ist dran</translation>
     </message>
 </context>
 </TS>

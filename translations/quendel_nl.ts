@@ -21,6 +21,10 @@ Zonder enige garantie.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Show at start</source>
+        <translation>Tonen bij het starten</translation>
+    </message>
 </context>
 <context>
     <name>AverageChartView</name>
@@ -147,6 +151,17 @@ Zonder enige garantie.</translation>
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>the export was cancelled</source>
+        <translation>de export is geannuleerd</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>EntryStrip</name>
     <message>
         <source>Type a dart, then Enter:  1 to 20 single,  D or / double,  T or * treble,  25 bull,  50 double bull,  0 miss.  Backspace or - corrects, Esc clears.  Or click where the dart hit on the board.</source>
@@ -159,6 +174,61 @@ Zonder enige garantie.</translation>
     <message>
         <source>Dart</source>
         <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Dart entry</source>
+        <translation>Pijlinvoer</translation>
+    </message>
+    <message>
+        <source>Type a dart on the keyboard, then Enter</source>
+        <translation>Typ een pijl op het toetsenbord, dan Enter</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Pijlen van de beurt</translation>
+    </message>
+</context>
+<context>
+    <name>FinishQuestion</name>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>how many darts</source>
+        <translation>hoeveel pijlen</translation>
+    </message>
+    <message>
+        <source>how many at a double</source>
+        <translation>hoeveel op een dubbel</translation>
+    </message>
+    <message>
+        <source>Checkout %1: %2? %3   (Esc corrects)</source>
+        <translation>Uitgooi %1: %2? %3   (Esc verbetert)</translation>
+    </message>
+    <message>
+        <source>No visit scores more than 180</source>
+        <translation>Geen beurt scoort meer dan 180</translation>
+    </message>
+    <message>
+        <source>No three darts score %1</source>
+        <translation>Geen drie pijlen scoren %1</translation>
+    </message>
+    <message>
+        <source>No three darts that open the scoring make %1</source>
+        <translation>Geen drie pijlen met een geldige ingooi maken %1</translation>
+    </message>
+    <message>
+        <source>This visit has darts entered: enter the rest dart by dart</source>
+        <translation>In deze beurt zijn al pijlen ingevoerd: voer de rest pijl voor pijl in</translation>
+    </message>
+    <message>
+        <source>Cricket takes darts, not visit totals</source>
+        <translation>Cricket neemt pijlen, geen beurttotalen</translation>
+    </message>
+    <message>
+        <source>Type = and the visit&apos;s total, 0 to 180, then Enter</source>
+        <translation>Typ = en het totaal van de beurt, 0 tot 180, dan Enter</translation>
     </message>
 </context>
 <context>
@@ -185,6 +255,243 @@ Zonder enige garantie.</translation>
     <message>
         <source>Quendel speaks the language chosen from its next start.</source>
         <translation>Quendel gebruikt de gekozen taal vanaf de volgende start.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueCache</name>
+    <message>
+        <source>The league&apos;s matches on this board cannot be kept (%1).</source>
+        <translation>De wedstrijden van de competitie kunnen niet op dit bord worden bewaard (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueErrors</name>
+    <message>
+        <source>password refused</source>
+        <translation>wachtwoord geweigerd</translation>
+    </message>
+    <message>
+        <source>the server does not offer TLS</source>
+        <translation>de server biedt geen TLS aan</translation>
+    </message>
+    <message>
+        <source>the league&apos;s CA certificate is missing</source>
+        <translation>het CA-certificaat van de competitie ontbreekt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>het certificaat van de server wordt niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host</source>
+        <translation>het certificaat van de server is voor een andere host</translation>
+    </message>
+    <message>
+        <source>the TLS connection failed</source>
+        <translation>de TLS-verbinding is mislukt</translation>
+    </message>
+    <message>
+        <source>no such database or user on the server</source>
+        <translation>die database of gebruiker bestaat niet op de server</translation>
+    </message>
+    <message>
+        <source>this user may not do that on the league server</source>
+        <translation>deze gebruiker mag dat niet op de competitieserver</translation>
+    </message>
+    <message>
+        <source>server unreachable</source>
+        <translation>server onbereikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueLink</name>
+    <message>
+        <source>The league server&apos;s settings could not be saved; they are used until Quendel ends.</source>
+        <translation>De instellingen van de competitieserver konden niet worden opgeslagen; ze gelden tot Quendel stopt.</translation>
+    </message>
+    <message>
+        <source>no league server is set</source>
+        <translation>er is geen competitieserver ingesteld</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServer</name>
+    <message>
+        <source>its rules are not a game&apos;s</source>
+        <translation>de regels horen bij geen spel</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>een spelersnaam is leeg of te lang</translation>
+    </message>
+    <message>
+        <source>its players do not match its teams</source>
+        <translation>de spelers passen niet bij de teams</translation>
+    </message>
+    <message>
+        <source>a leg is out of order or has a negative count</source>
+        <translation>een leg staat niet op volgorde of heeft een negatief aantal</translation>
+    </message>
+    <message>
+        <source>a visit is out of order or has a negative count</source>
+        <translation>een beurt staat niet op volgorde of heeft een negatief aantal</translation>
+    </message>
+    <message>
+        <source>a dart is not one of the board&apos;s</source>
+        <translation>een pijl raakt geen vak van het bord</translation>
+    </message>
+    <message>
+        <source>the league server cannot be changed from here</source>
+        <translation>de competitieserver kan van hieruit niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>een speler heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>the league has no such player</source>
+        <translation>de competitie heeft zo&apos;n speler niet</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>een andere speler heet al %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>een speler kan niet met zichzelf worden samengevoegd</translation>
+    </message>
+    <message>
+        <source>the league has no such match</source>
+        <translation>de competitie heeft zo&apos;n wedstrijd niet</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)</source>
+        <translation>het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd (libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the league server was set up by a newer version of Quendel: its matches are read, but this board&apos;s matches are not sent to it</source>
+        <translation>de competitieserver is ingericht door een nieuwere versie van Quendel: de wedstrijden erop worden gelezen, maar de wedstrijden van dit bord worden er niet naartoe gestuurd</translation>
+    </message>
+    <message>
+        <source>the league&apos;s tables cannot be made or brought up to date (%1)</source>
+        <translation>de tabellen van de competitie kunnen niet worden gemaakt of bijgewerkt (%1)</translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>de competitieserver is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>niet verbonden</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServerDialog</name>
+    <message>
+        <source>League Server</source>
+        <translation>Competitieserver</translation>
+    </message>
+    <message>
+        <source>&amp;Remember</source>
+        <translation>O&amp;nthouden</translation>
+    </message>
+    <message>
+        <source>T&amp;LS required</source>
+        <translation>T&amp;LS vereist</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbinding &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Database:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Gebruiker:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&amp;CA certificate:</source>
+        <translation>&amp;CA-certificaat:</translation>
+    </message>
+    <message>
+        <source>No league server: give its host.</source>
+        <translation>Geen competitieserver: geef de host op.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message>
+        <source>Not connected: %1.</source>
+        <translation>Niet verbonden: %1.</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Verbonden.</translation>
+    </message>
+    <message>
+        <source>Connected, read-only: %1.</source>
+        <translation>Verbonden, alleen-lezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueSync</name>
+    <message>
+        <source>League: up to date</source>
+        <translation>Competitie: bijgewerkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>Competitie: %n wedstrijd wacht</numerusform>
+            <numerusform>Competitie: %n wedstrijden wachten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>de competitieserver is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the league server did not take the change</source>
+        <translation>de competitieserver heeft de wijziging niet aangenomen</translation>
+    </message>
+    <message>
+        <source>The league server cannot take this board&apos;s matches: %1.</source>
+        <translation>De competitieserver kan de wedstrijden van dit bord niet aannemen: %1.</translation>
+    </message>
+    <message>
+        <source>League: the league&apos;s matches cannot be kept on this board</source>
+        <translation>Competitie: de wedstrijden van de competitie kunnen niet op dit bord worden bewaard</translation>
+    </message>
+    <message>
+        <source>League: %1</source>
+        <translation>Competitie: %1</translation>
+    </message>
+    <message>
+        <source>League: the server is read-only</source>
+        <translation>Competitie: de server is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>A match on the league server was refused (%1): %2.</source>
+        <translation>Een wedstrijd op de competitieserver is geweigerd (%1): %2.</translation>
+    </message>
+    <message>
+        <source>League: connecting</source>
+        <translation>Competitie: verbinden</translation>
     </message>
 </context>
 <context>
@@ -222,6 +529,51 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> is next</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dartboard</source>
+        <translation>Dartbord</translation>
+    </message>
+    <message>
+        <source>Click where the dart hit, or type the dart and press Enter</source>
+        <translation>Klik waar de pijl het bord raakte, of typ de pijl en druk op Enter</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSymbol</name>
+    <message>
+        <source>no marks</source>
+        <translation>geen treffers</translation>
+    </message>
+    <message>
+        <source>1 mark</source>
+        <translation>1 treffer</translation>
+    </message>
+    <message>
+        <source>2 marks</source>
+        <translation>2 treffers</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDeleting</name>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>de gegevens kunnen niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>no such match</source>
+        <translation>die wedstrijd bestaat niet</translation>
+    </message>
+</context>
+<context>
+    <name>MatchFiguresTable</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
     </message>
 </context>
 <context>
@@ -301,12 +653,27 @@ Er wordt doorgespeeld.</translation>
         <source>The match records cannot be opened.</source>
         <translation>De wedstrijdgegevens kunnen niet worden geopend.</translation>
     </message>
+    <message>
+        <source>They were not checked: that version checks them.</source>
+        <translation>Ze zijn niet gecontroleerd: die versie controleert ze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The match records (%1) were checked whole and are sound: %n match(es).</source>
+        <translation>
+            <numerusform>De wedstrijdgegevens (%1) zijn volledig gecontroleerd en in orde: %n wedstrijd.</numerusform>
+            <numerusform>De wedstrijdgegevens (%1) zijn volledig gecontroleerd en in orde: %n wedstrijden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MatchRecords</name>
     <message>
         <source>Export Statistics</source>
         <translation>Statistieken exporteren</translation>
+    </message>
+    <message>
+        <source>No matches have been recorded yet: there are no records to check.</source>
+        <translation>Er zijn nog geen wedstrijden vastgelegd: er zijn geen gegevens om te controleren.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +685,10 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>Match &amp;Settings...</source>
         <translation>Wedstrijd&amp;instellingen...</translation>
+    </message>
+    <message>
+        <source>Match settings</source>
+        <translation>Wedstrijdinstellingen</translation>
     </message>
 </context>
 <context>
@@ -518,6 +889,14 @@ Er wordt doorgespeeld.</translation>
         <source>At least one team must be a person</source>
         <translation>Minstens één team moet een persoon zijn</translation>
     </message>
+    <message>
+        <source>&amp;Visit totals are the default entry</source>
+        <translation>Beurttotalen zijn de stan&amp;daardinvoer</translation>
+    </message>
+    <message>
+        <source>Visit totals are the default entry</source>
+        <translation>Beurttotalen zijn de standaardinvoer</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummary</name>
@@ -681,6 +1060,10 @@ Er wordt doorgespeeld.</translation>
         <source>Player Change</source>
         <translation>Spelerswissel</translation>
     </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -752,6 +1135,22 @@ Er wordt doorgespeeld.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Over...</translation>
     </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menu&apos;s</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Board With Window</source>
+        <translation>&amp;Bord meeschalen met het venster</translation>
+    </message>
+    <message>
+        <source>&amp;Check Records</source>
+        <translation>Gegevens &amp;controleren</translation>
+    </message>
+    <message>
+        <source>&amp;League Server...</source>
+        <translation>&amp;Competitieserver...</translation>
+    </message>
 </context>
 <context>
     <name>PendingQueue</name>
@@ -793,6 +1192,10 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> is next</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart</source>
+        <translation>Pijl</translation>
     </message>
 </context>
 <context>
@@ -855,10 +1258,89 @@ Er wordt doorgespeeld.</translation>
     </message>
 </context>
 <context>
+    <name>RecordsReading</name>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+    <message numerus="yes">
+        <source>they played against each other in %n match(es), and one player cannot be on both sides of a match</source>
+        <translation>
+            <numerusform>ze speelden in een wedstrijd tegen elkaar, en één speler kan niet aan beide kanten van een wedstrijd staan</numerusform>
+            <numerusform>ze speelden in %n wedstrijden tegen elkaar, en één speler kan niet aan beide kanten van een wedstrijd staan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the records cannot be changed</source>
+        <translation>de gegevens kunnen niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>een speler heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>no such player</source>
+        <translation>die speler bestaat niet</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>een andere speler heet al %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>een speler kan niet met zichzelf worden samengevoegd</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWriting</name>
+    <message>
+        <source>the records are open for reading only</source>
+        <translation>de gegevens zijn alleen geopend om te lezen</translation>
+    </message>
+    <message>
+        <source>the records are not open</source>
+        <translation>de gegevens zijn niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>ResumeLine</name>
     <message>
         <source>Resume: %1, %2 to throw, round %3 — File &gt; Resume Game, or Ctrl+R</source>
         <translation>Hervatten: %1, %2 is aan de beurt, ronde %3 — Bestand &gt; Spel hervatten, of Ctrl+R</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the disk did not take the line</source>
+        <translation>de regel is niet naar de schijf geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardBoxes</name>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>Every team&apos;s score</source>
+        <translation>Stand van alle teams</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Team to throw</source>
+        <translation>Team aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart number</source>
+        <translation>Pijlnummer</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1364,14 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> to throw</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Bust</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1451,69 @@ Er wordt doorgespeeld.</translation>
         <source>No game yet</source>
         <translation>Nog geen spel</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Darts of the turn</source>
+        <translation>Pijlen van de beurt</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWords</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <translation>bull</translation>
+    </message>
+    <message>
+        <source>%1 closed</source>
+        <translation>%1 gesloten</translation>
+    </message>
+    <message>
+        <source>%1: 1 mark</source>
+        <translation>%1: 1 treffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 marks</source>
+        <translation>%1: %2 treffers</translation>
+    </message>
+    <message>
+        <source>no marks</source>
+        <translation>geen treffers</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 punten, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>%1 to throw</source>
+        <translation>%1 is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Dart %1</source>
+        <translation>Pijl %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupPanels</name>
@@ -979,6 +1532,21 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>Players:</source>
         <translation>Spelers:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 spelers</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteErrors</name>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1937,26 @@ Er wordt doorgespeeld.</translation>
         <source>Merge “%1” into “%2”? Every match of “%1” becomes a match of “%2”, and the name “%1” is removed. This cannot be undone.</source>
         <translation>„%1” samenvoegen met „%2”? Elke wedstrijd van „%1” wordt een wedstrijd van „%2”, en de naam „%1” verdwijnt. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
+    <message>
+        <source>The player was not changed</source>
+        <translation>De speler is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Dit bord</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Competitie</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StepCues</name>
@@ -1498,6 +2086,45 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>cut-throat</source>
         <translation>cut-throat</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Legs and sets</source>
+        <translation>Legs en sets</translation>
+    </message>
+    <message>
+        <source>Way out</source>
+        <translation>Uitgooi</translation>
+    </message>
+    <message>
+        <source>Checkout percentage</source>
+        <translation>Uitgooipercentage</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Darts thrown</source>
+        <translation>Gegooide pijlen</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>To throw</source>
+        <translation>Aan de beurt</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "records/csv_export.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QDir>
@@ -12,6 +13,13 @@
 #include "records/sqlite_errors.h"
 
 #include <charconv>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CsvExport)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -85,7 +93,7 @@ private:
     bool first_ = true;
 };
 
-const char kCancelled[] = "the export was cancelled";
+const char* const kCancelled = QT_TRANSLATE_NOOP("CsvExport", "the export was cancelled");
 
 QString file_error(const QSaveFile& file) {
     return QString("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
@@ -115,7 +123,7 @@ bool write_rows(QSaveFile& file, const QSqlDatabase& db, const QStringList& head
         if (query.value(0) != match) {
             match = query.value(0);
             if (!steps.next()) {
-                if (error) *error = kCancelled;
+                if (error) *error = Tr::tr(kCancelled);
                 return false;
             }
         }
@@ -138,7 +146,7 @@ bool write_rows(QSaveFile& file, const QSqlDatabase& db, const QStringList& head
 bool export_records_csv(const RecordsDatabase& database, const QString& folder, QString* error,
                         const CsvOptions& options, const CsvProgress& progress) {
     if (database.access() == RecordsAccess::Closed) {
-        if (error) *error = "the records are not open";
+        if (error) *error = Tr::tr("the records are not open");
         return false;
     }
     const QSqlDatabase db = database.connection();
@@ -211,7 +219,7 @@ bool export_records_csv(const RecordsDatabase& database, const QString& folder, 
     QHash<int, QByteArray> dart_texts;  // by segment code and number: "hit,segment,number"
     QByteArray chunk = csv_row(kDartColumns);
     while (matches.next()) {
-        if (!steps.next()) return fail(kCancelled);
+        if (!steps.next()) return fail(Tr::tr(kCancelled));
         const QVariant match_id = matches.value(0);
         const QByteArray uid = csv_field(matches.value(1).toString());
         QByteArray team_names[kMaxTeams + 1];

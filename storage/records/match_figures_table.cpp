@@ -1,5 +1,6 @@
 #include "records/match_figures_table.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <unordered_map>
@@ -8,6 +9,13 @@
 #include "sets_and_legs.h"
 #include "records/match_loading.h"
 #include "records/sqlite_errors.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MatchFiguresTable)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -93,7 +101,7 @@ std::vector<MatchFiguresRow> RecordsDatabase::player_figures(std::int64_t player
         if (error) *error = why;
         return std::vector<MatchFiguresRow>{};
     };
-    if (access_ == RecordsAccess::Closed) return fail("the records are not open");
+    if (access_ == RecordsAccess::Closed) return fail(Tr::tr("the records are not open"));
     // One row per team of each of the player's matches, the teams of a match together.
     QSqlQuery q(connection());
     q.setForwardOnly(true);

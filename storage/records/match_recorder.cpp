@@ -39,10 +39,6 @@ QString waiting_text(int count, const QString& why, bool newer, const QString& k
     return why + "\n" + tail + "\n" + kept;
 }
 
-QString matches_text(int count) {
-    return count == 1 ? QString("1 match") : QString("%1 matches").arg(count);
-}
-
 QString caught_up_text(int count) {
     return count == 1 ? Tr::tr("The match that waited is recorded now.")
                       : Tr::tr("The %1 matches that waited are recorded now.").arg(count);
@@ -93,10 +89,11 @@ public:
             database_.open(path_, RecordsDatabase::Mode::ReadWrite, &message, RecordsDatabase::Check::Whole);
         if (access == RecordsAccess::ReadOnly) {
             database_.close();  // a newer version's records, which this one never writes
-            message += "\nThey were not checked: that version checks them.";
+            message += "\n" + Tr::tr("They were not checked: that version checks them.");
         } else if (message.isEmpty()) {
-            message = QString("The match records (%1) were checked whole and are sound: %2.")
-                          .arg(QDir::toNativeSeparators(path_), matches_text(database_.match_count()));
+            message = Tr::tr("The match records (%1) were checked whole and are sound: %n match(es).", nullptr,
+                             database_.match_count())
+                          .arg(QDir::toNativeSeparators(path_));
         }
         tell(&MatchRecorder::checked, message);
         try_waiting();

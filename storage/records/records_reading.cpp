@@ -1,5 +1,6 @@
 // Reading the records back into the values the match statistics work from, and the changes
 // to players that the statistics window offers.
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -10,6 +11,13 @@
 #include "records/records_names.h"
 #include "records/records_transaction.h"
 #include "records/sqlite_errors.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(RecordsReading)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -52,7 +60,7 @@ T& at_place(std::vector<T>& items, int number) {  // number is 1-based
 std::vector<StoredMatch> RecordsDatabase::load_matches(const QString& filter, const std::vector<QVariant>& values,
                                                        QString* error) const {
     if (access_ == RecordsAccess::Closed) {
-        set_error(error, "the records are not open");
+        set_error(error, Tr::tr("the records are not open"));
         return {};
     }
     return load_stored_matches(connection(), filter, values, error);
@@ -214,7 +222,7 @@ std::optional<StoredMatch> RecordsDatabase::match(const QString& id, QString* er
 std::vector<PlayerSummary> RecordsDatabase::players(QString* error) const {
     std::vector<PlayerSummary> players;
     if (access_ == RecordsAccess::Closed) {
-        set_error(error, "the records are not open");
+        set_error(error, Tr::tr("the records are not open"));
         return players;
     }
     QSqlQuery q(connection());
@@ -251,20 +259,20 @@ bool player_exists(Transaction& t, std::int64_t player) {
 }  // namespace
 
 QString players_met_text(int matches) {
-    return QString("they played against each other in %1, and one player cannot be on both sides of a match")
-        .arg(matches == 1 ? QString("a match") : QString("%1 matches").arg(matches));
+    return Tr::tr("they played against each other in %n match(es), and one player cannot be on both sides of a match",
+                  nullptr, matches);
 }
 
 bool RecordsDatabase::rename_player(std::int64_t player, const std::string& name, QString* error) {
-    if (access_ != RecordsAccess::ReadWrite) return set_error(error, "the records cannot be changed");
-    if (QString::fromStdString(name).trimmed().isEmpty()) return set_error(error, "a player needs a name");
+    if (access_ != RecordsAccess::ReadWrite) return set_error(error, Tr::tr("the records cannot be changed"));
+    if (QString::fromStdString(name).trimmed().isEmpty()) return set_error(error, Tr::tr("a player needs a name"));
     Transaction t(connection());
-    if (!player_exists(t, player)) return set_error(error, t.ok() ? "no such player" : describe(t.error()));
+    if (!player_exists(t, player)) return set_error(error, t.ok() ? Tr::tr("no such player") : describe(t.error()));
     QSqlQuery taken = t.prepare("SELECT 1 FROM players WHERE name = ? AND id <> ?");
     taken.addBindValue(QString::fromStdString(name));
     taken.addBindValue(qint64(player));
     if (t.exec(taken) && taken.next())
-        return set_error(error, QString("another player is called %1").arg(QString::fromStdString(name)));
+        return set_error(error, Tr::tr("another player is called %1").arg(QString::fromStdString(name)));
     QSqlQuery rename = t.prepare("UPDATE players SET name = ? WHERE id = ?");
     rename.addBindValue(QString::fromStdString(name));
     rename.addBindValue(qint64(player));
@@ -274,11 +282,11 @@ bool RecordsDatabase::rename_player(std::int64_t player, const std::string& name
 }
 
 bool RecordsDatabase::merge_players(std::int64_t from, std::int64_t into, QString* error) {
-    if (access_ != RecordsAccess::ReadWrite) return set_error(error, "the records cannot be changed");
-    if (from == into) return set_error(error, "a player cannot be merged into itself");
+    if (access_ != RecordsAccess::ReadWrite) return set_error(error, Tr::tr("the records cannot be changed"));
+    if (from == into) return set_error(error, Tr::tr("a player cannot be merged into itself"));
     Transaction t(connection());
     if (!player_exists(t, from) || !player_exists(t, into))
-        return set_error(error, t.ok() ? "no such player" : describe(t.error()));
+        return set_error(error, t.ok() ? Tr::tr("no such player") : describe(t.error()));
     // Made one, the two would be on both sides of those matches: their figures could not be told apart.
     QSqlQuery met = t.prepare(count_of_shared_matches());
     met.addBindValue(qint64(from));

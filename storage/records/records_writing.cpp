@@ -1,4 +1,5 @@
 // Recording a match: everything in one transaction, so a match is in the records whole or not at all.
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "records/match_darts_writing.h"
@@ -7,6 +8,13 @@
 #include "records/records_names.h"
 #include "records/records_transaction.h"
 #include "records/sqlite_errors.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(RecordsWriting)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -112,7 +120,8 @@ void write_match_darts(Transaction& t, qint64 match_id, const MatchRecord& match
 bool RecordsDatabase::write_match(const MatchKey& key, const MatchRecord& match, QString* error, bool* broken) {
     if (broken) *broken = false;
     if (access_ != RecordsAccess::ReadWrite) {
-        if (error) *error = access_ == RecordsAccess::ReadOnly ? "the records are open for reading only" : "the records are not open";
+        if (error) *error = access_ == RecordsAccess::ReadOnly ? Tr::tr("the records are open for reading only")
+                                                               : Tr::tr("the records are not open");
         return false;
     }
     Transaction t(connection());

@@ -1,5 +1,14 @@
 #include "records/sqlite_errors.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SqliteErrors)
+};
+}  // namespace
+
 namespace quendel {
 
 namespace {
@@ -18,7 +27,7 @@ SqliteTrouble classify(const QSqlError& error) {
 
 QString describe(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+    return text.isEmpty() ? Tr::tr("unknown error") : text;
 }
 
 }  // namespace quendel

@@ -1,5 +1,6 @@
 #include "saved_game/saved_game_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SavedGameFile)
+};
 
 // A whole evening of darts is a few hundred kilobytes.
 constexpr qint64 kLargestSavedGame = 16 * 1024 * 1024;
@@ -22,7 +28,7 @@ QString SavedGameFile::standard_path() {
 bool SavedGameFile::write(const std::string& text, QString* error) const {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = QString("the folder %1 cannot be made").arg(folder);
+        *error = Tr::tr("the folder %1 cannot be made").arg(folder);
         return false;
     }
     QSaveFile file(path_);
@@ -46,7 +52,7 @@ bool SavedGameFile::append(const std::string& text, QString* error) const {
     }
     // As safe as the whole file, which QSaveFile syncs before it takes the old one's place.
     if (::fdatasync(file.handle()) != 0) {
-        *error = "the disk did not take the line";
+        *error = Tr::tr("the disk did not take the line");
         return false;
     }
     return true;

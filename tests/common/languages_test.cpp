@@ -20,11 +20,13 @@
 #include "common/figure_texts.h"
 #include "common/match_words.h"
 #include "languages.h"
+#include "league/league_errors.h"
 #include "league/league_sync.h"
 #include "league_link.h"
 #include "league_server/league_server_dialog.h"
 #include "match_settings/match_settings_dialog.h"
 #include "match_summary/match_summary.h"
+#include "records/records_database.h"
 #include "scoreboard_window/scoreboard_window.h"
 #include "statistics_window/statistics_window.h"
 #include "window_fixture.h"
@@ -96,16 +98,46 @@ TEST_F(InLanguage, PluralFormsAndDartsInEachLanguage) {
     EXPECT_EQ(MatchWords::dart(quendel::Dart::doubled(16)), "Dubbel 16");
 }
 
-TEST_F(InLanguage, TheLeaguesMatchesWaitingInEachLanguage) {
+// The league's status line, and the driver's trouble in a player's words, in each language.
+TEST_F(InLanguage, TheLeaguesStatusInEachLanguage) {
     struct Case {
         const char* language;
         int waiting;
         const char* status;
+        const char* unreachable;
     };
-    for (const Case& c : {Case{"en", 0, "League: up to date"}, Case{"en", 1, "League: 1 match waiting"},
-                          Case{"en", 3, "League: 3 matches waiting"}}) {
+    const QSqlError refused(QStringLiteral("could not connect to server: Connection refused"), {},
+                            QSqlError::ConnectionError);
+    for (const Case& c : {Case{"en", 0, "League: up to date", "server unreachable"},
+                          Case{"en", 1, "League: 1 match waiting", "server unreachable"},
+                          Case{"en", 3, "League: 3 matches waiting", "server unreachable"},
+                          Case{"de", 1, "Liga: 1 Match wartet", "Server nicht erreichbar"},
+                          Case{"de", 3, "Liga: 3 Matches warten", "Server nicht erreichbar"},
+                          Case{"nl", 1, "Competitie: 1 wedstrijd wacht", "server onbereikbaar"},
+                          Case{"nl", 2, "Competitie: 2 wedstrijden wachten", "server onbereikbaar"}}) {
         ASSERT_TRUE(languages::install(c.language));
-        EXPECT_EQ(quendel::league_waiting_status(c.waiting), c.status) << c.language << ' ' << c.waiting;
+        EXPECT_EQ(quendel::league_waiting_status(c.waiting), QString::fromUtf8(c.status)) << c.language << ' ' << c.waiting;
+        EXPECT_EQ(quendel::league_trouble(refused), QString::fromUtf8(c.unreachable)) << c.language;
+    }
+}
+
+// The records' answer to a merge of two players who met: "a match" in English as always, the
+// plural forms of each language.
+TEST_F(InLanguage, TheRecordsCountMatchesInEachLanguage) {
+    struct Case {
+        const char* language;
+        int matches;
+        const char* met;
+    };
+    for (const Case& c : {Case{"en", 1, "they played against each other in a match, and one player"},
+                          Case{"en", 2, "they played against each other in 2 matches, and one player"},
+                          Case{"de", 1, "sie haben in einem Match gegeneinander gespielt"},
+                          Case{"de", 3, "sie haben in 3 Matches gegeneinander gespielt"},
+                          Case{"nl", 1, "ze speelden in een wedstrijd tegen elkaar"},
+                          Case{"nl", 2, "ze speelden in 2 wedstrijden tegen elkaar"}}) {
+        ASSERT_TRUE(languages::install(c.language));
+        const QString met = quendel::players_met_text(c.matches);
+        EXPECT_TRUE(met.startsWith(QString::fromUtf8(c.met))) << c.language << ": " << met.toStdString();
     }
 }
 

@@ -63,7 +63,7 @@ AboutWindow::AboutWindow(std::function<void()> about_click, QWidget* main_window
     connect(ok, &QPushButton::clicked, this, &AboutWindow::ok_clicked);
 
     // Under the credit lines, left of the OK button: the splash can be left out at start.
-    auto* at_start = new QCheckBox("Show at start", this);
+    auto* at_start = new QCheckBox(Tr::tr("Show at start"), this);
     at_start->setObjectName("show_at_start");
     at_start->setGeometry(twips_rect(255, 2040, 3000, 300));
     at_start->setFont(ui_font(Face::MsSansSerif, 8.25, false));

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "languages.h"
+#include "main_window/menus.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ QString own_name(const QString& code) {
 QMenu* add_language_menu(QMenu* view, std::function<void(const QString&)> tell) {
     QMenu* menu = view->addMenu(LanguageMenuWords::tr("&Language"));
     menu->setObjectName("Language_Menu");
+    name_by_title(menu);  // a screen reader reads it by its title, as every other menu
     auto* group = new QActionGroup(menu);
     QStringList codes{QString()};
     codes << languages::offered();
