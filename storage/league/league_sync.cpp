@@ -144,7 +144,7 @@ private:
                 cache_.mark_sent(uid);
                 changed();
                 --waiting_;
-                report(league_waiting_status(waiting_), waiting_);
+                if (waiting_ > 0) report(league_waiting_status(waiting_), waiting_);
             }
         }
         local.close();
