@@ -41,7 +41,7 @@ void LeagueLink::open_dialog() {
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const LeagueSettings chosen = dialog->settings();
         if (!quendel::save_league_settings(settings_path_, chosen))
-            notifier_.notice(&window_, "The league server's settings could not be saved; they are used until Quendel ends.");
+            notifier_.notice(&window_, tr("The league server's settings could not be saved; they are used until Quendel ends."));
         use(chosen);
     });
     dialog->open();
@@ -75,7 +75,7 @@ void LeagueLink::use(const LeagueSettings& settings) {
     records_.set_statistics_setup([this](StatisticsWindow& window) {
         using Done = StatisticsWindow::LeagueView::Done;
         auto on_server = [this](LeagueSync::Change change, Done done) {
-            if (!sync_) return done(false, "no league server is set");
+            if (!sync_) return done(false, tr("no league server is set"));
             sync_->change(std::move(change), std::move(done));
         };
         StatisticsWindow::LeagueView view;

@@ -189,6 +189,49 @@ Keinerlei Gewährleistung.</translation>
     </message>
 </context>
 <context>
+    <name>FinishQuestion</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>how many darts</source>
+        <translation>wie viele Darts</translation>
+    </message>
+    <message>
+        <source>how many at a double</source>
+        <translation>wie viele aufs Doppel</translation>
+    </message>
+    <message>
+        <source>Checkout %1: %2? %3   (Esc corrects)</source>
+        <translation>Checkout %1: %2? %3   (Esc korrigiert)</translation>
+    </message>
+    <message>
+        <source>No visit scores more than 180</source>
+        <translation>Keine Aufnahme bringt mehr als 180</translation>
+    </message>
+    <message>
+        <source>No three darts score %1</source>
+        <translation>Keine drei Darts ergeben %1</translation>
+    </message>
+    <message>
+        <source>No three darts that open the scoring make %1</source>
+        <translation>Keine drei Darts mit gültigem Einstieg ergeben %1</translation>
+    </message>
+    <message>
+        <source>This visit has darts entered: enter the rest dart by dart</source>
+        <translation>In dieser Aufnahme sind schon Darts eingegeben: den Rest Dart für Dart eingeben</translation>
+    </message>
+    <message>
+        <source>Cricket takes darts, not visit totals</source>
+        <translation>Cricket nimmt Darts, keine Aufnahmesummen</translation>
+    </message>
+    <message>
+        <source>Type = and the visit&apos;s total, 0 to 180, then Enter</source>
+        <translation>= und die Summe der Aufnahme eintippen, 0 bis 180, dann Enter</translation>
+    </message>
+</context>
+<context>
     <name>HitTargets</name>
     <message>
         <source>Bull</source>
@@ -212,6 +255,243 @@ Keinerlei Gewährleistung.</translation>
     <message>
         <source>Quendel speaks the language chosen from its next start.</source>
         <translation>Quendel verwendet die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueCache</name>
+    <message>
+        <source>The league&apos;s matches on this board cannot be kept (%1).</source>
+        <translation>Die Matches der Liga können auf dieser Scheibe nicht aufbewahrt werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueErrors</name>
+    <message>
+        <source>password refused</source>
+        <translation>Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server does not offer TLS</source>
+        <translation>der Server bietet kein TLS an</translation>
+    </message>
+    <message>
+        <source>the league&apos;s CA certificate is missing</source>
+        <translation>das CA-Zertifikat der Liga fehlt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host</source>
+        <translation>das Zertifikat des Servers gilt für einen anderen Host</translation>
+    </message>
+    <message>
+        <source>the TLS connection failed</source>
+        <translation>die TLS-Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no such database or user on the server</source>
+        <translation>Datenbank oder Benutzer gibt es auf dem Server nicht</translation>
+    </message>
+    <message>
+        <source>this user may not do that on the league server</source>
+        <translation>dieser Benutzer darf das auf dem Ligaserver nicht</translation>
+    </message>
+    <message>
+        <source>server unreachable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueLink</name>
+    <message>
+        <source>The league server&apos;s settings could not be saved; they are used until Quendel ends.</source>
+        <translation>Die Einstellungen des Ligaservers konnten nicht gespeichert werden; sie gelten, bis Quendel endet.</translation>
+    </message>
+    <message>
+        <source>no league server is set</source>
+        <translation>es ist kein Ligaserver eingestellt</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServer</name>
+    <message>
+        <source>its rules are not a game&apos;s</source>
+        <translation>seine Regeln ergeben kein Spiel</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>ein Spielername ist leer oder zu lang</translation>
+    </message>
+    <message>
+        <source>its players do not match its teams</source>
+        <translation>seine Spieler passen nicht zu seinen Teams</translation>
+    </message>
+    <message>
+        <source>a leg is out of order or has a negative count</source>
+        <translation>ein Leg steht außer der Reihe oder hat eine negative Zahl</translation>
+    </message>
+    <message>
+        <source>a visit is out of order or has a negative count</source>
+        <translation>eine Aufnahme steht außer der Reihe oder hat eine negative Zahl</translation>
+    </message>
+    <message>
+        <source>a dart is not one of the board&apos;s</source>
+        <translation>ein Dart trifft kein Feld der Scheibe</translation>
+    </message>
+    <message>
+        <source>the league server cannot be changed from here</source>
+        <translation>der Ligaserver kann von hier aus nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>ein Spieler braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>the league has no such player</source>
+        <translation>die Liga hat keinen solchen Spieler</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>ein anderer Spieler heißt schon %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>ein Spieler kann nicht mit sich selbst zusammengeführt werden</translation>
+    </message>
+    <message>
+        <source>the league has no such match</source>
+        <translation>die Liga hat kein solches Match</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)</source>
+        <translation>der PostgreSQL-Treiber von Qt ist nicht installiert (libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the league server was set up by a newer version of Quendel: its matches are read, but this board&apos;s matches are not sent to it</source>
+        <translation>der Ligaserver wurde von einer neueren Version von Quendel eingerichtet: seine Matches werden gelesen, aber die Matches dieser Scheibe werden nicht an ihn gesendet</translation>
+    </message>
+    <message>
+        <source>the league&apos;s tables cannot be made or brought up to date (%1)</source>
+        <translation>die Tabellen der Liga können nicht angelegt oder aktualisiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>der Ligaserver ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServerDialog</name>
+    <message>
+        <source>League Server</source>
+        <translation>Ligaserver</translation>
+    </message>
+    <message>
+        <source>&amp;Remember</source>
+        <translation>&amp;Merken</translation>
+    </message>
+    <message>
+        <source>T&amp;LS required</source>
+        <translation>T&amp;LS erforderlich</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;CA certificate:</source>
+        <translation>&amp;CA-Zertifikat:</translation>
+    </message>
+    <message>
+        <source>No league server: give its host.</source>
+        <translation>Kein Ligaserver: Geben Sie seinen Host an.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Not connected: %1.</source>
+        <translation>Nicht verbunden: %1.</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Verbunden.</translation>
+    </message>
+    <message>
+        <source>Connected, read-only: %1.</source>
+        <translation>Verbunden, nur lesend: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueSync</name>
+    <message>
+        <source>League: up to date</source>
+        <translation>Liga: auf dem neuesten Stand</translation>
+    </message>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>Liga: %n Match wartet</numerusform>
+            <numerusform>Liga: %n Matches warten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>der Ligaserver ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the league server did not take the change</source>
+        <translation>der Ligaserver hat die Änderung nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The league server cannot take this board&apos;s matches: %1.</source>
+        <translation>Der Ligaserver kann die Matches dieser Scheibe nicht annehmen: %1.</translation>
+    </message>
+    <message>
+        <source>League: the league&apos;s matches cannot be kept on this board</source>
+        <translation>Liga: Die Matches der Liga können auf dieser Scheibe nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>League: %1</source>
+        <translation>Liga: %1</translation>
+    </message>
+    <message>
+        <source>League: the server is read-only</source>
+        <translation>Liga: Der Server ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>A match on the league server was refused (%1): %2.</source>
+        <translation>Ein Match auf dem Ligaserver wurde abgelehnt (%1): %2.</translation>
+    </message>
+    <message>
+        <source>League: connecting</source>
+        <translation>Liga: Verbindung wird aufgebaut</translation>
     </message>
 </context>
 <context>
@@ -609,6 +889,14 @@ Es wird weitergespielt.</translation>
         <source>At least one team must be a person</source>
         <translation>Mindestens ein Team muss eine Person sein</translation>
     </message>
+    <message>
+        <source>&amp;Visit totals are the default entry</source>
+        <translation>A&amp;ufnahmesummen sind die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Visit totals are the default entry</source>
+        <translation>Aufnahmesummen sind die Standardeingabe</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummary</name>
@@ -772,6 +1060,10 @@ Es wird weitergespielt.</translation>
         <source>Player Change</source>
         <translation>Spielerwechsel</translation>
     </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -854,6 +1146,10 @@ Es wird weitergespielt.</translation>
     <message>
         <source>&amp;Check Records</source>
         <translation>Aufzeichnungen &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;League Server...</source>
+        <translation>&amp;Ligaserver...</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1364,14 @@ Es wird weitergespielt.</translation>
     <message>
         <source> to throw</source>
         <translation> ist dran</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Überworfen</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1936,26 @@ Es wird weitergespielt.</translation>
     <message>
         <source>Merge “%1” into “%2”? Every match of “%1” becomes a match of “%2”, and the name “%1” is removed. This cannot be undone.</source>
         <translation>„%1“ mit „%2“ zusammenführen? Jedes Match von „%1“ wird ein Match von „%2“, und der Name „%1“ wird entfernt. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The player was not changed</source>
+        <translation>Der Spieler wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Diese Scheibe</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

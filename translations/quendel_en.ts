@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>LeagueSync</name>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>League: %n match waiting</numerusform>
+            <numerusform>League: %n matches waiting</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MatchRecorder</name>
     <message numerus="yes">
         <source>The match records (%1) were checked whole and are sound: %n match(es).</source>

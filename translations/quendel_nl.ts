@@ -189,6 +189,49 @@ Zonder enige garantie.</translation>
     </message>
 </context>
 <context>
+    <name>FinishQuestion</name>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>how many darts</source>
+        <translation>hoeveel pijlen</translation>
+    </message>
+    <message>
+        <source>how many at a double</source>
+        <translation>hoeveel op een dubbel</translation>
+    </message>
+    <message>
+        <source>Checkout %1: %2? %3   (Esc corrects)</source>
+        <translation>Uitgooi %1: %2? %3   (Esc verbetert)</translation>
+    </message>
+    <message>
+        <source>No visit scores more than 180</source>
+        <translation>Geen beurt scoort meer dan 180</translation>
+    </message>
+    <message>
+        <source>No three darts score %1</source>
+        <translation>Geen drie pijlen scoren %1</translation>
+    </message>
+    <message>
+        <source>No three darts that open the scoring make %1</source>
+        <translation>Geen drie pijlen met een geldige ingooi maken %1</translation>
+    </message>
+    <message>
+        <source>This visit has darts entered: enter the rest dart by dart</source>
+        <translation>In deze beurt zijn al pijlen ingevoerd: voer de rest pijl voor pijl in</translation>
+    </message>
+    <message>
+        <source>Cricket takes darts, not visit totals</source>
+        <translation>Cricket neemt pijlen, geen beurttotalen</translation>
+    </message>
+    <message>
+        <source>Type = and the visit&apos;s total, 0 to 180, then Enter</source>
+        <translation>Typ = en het totaal van de beurt, 0 tot 180, dan Enter</translation>
+    </message>
+</context>
+<context>
     <name>HitTargets</name>
     <message>
         <source>Bull</source>
@@ -212,6 +255,243 @@ Zonder enige garantie.</translation>
     <message>
         <source>Quendel speaks the language chosen from its next start.</source>
         <translation>Quendel gebruikt de gekozen taal vanaf de volgende start.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueCache</name>
+    <message>
+        <source>The league&apos;s matches on this board cannot be kept (%1).</source>
+        <translation>De wedstrijden van de competitie kunnen niet op dit bord worden bewaard (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueErrors</name>
+    <message>
+        <source>password refused</source>
+        <translation>wachtwoord geweigerd</translation>
+    </message>
+    <message>
+        <source>the server does not offer TLS</source>
+        <translation>de server biedt geen TLS aan</translation>
+    </message>
+    <message>
+        <source>the league&apos;s CA certificate is missing</source>
+        <translation>het CA-certificaat van de competitie ontbreekt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted</source>
+        <translation>het certificaat van de server wordt niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is for another host</source>
+        <translation>het certificaat van de server is voor een andere host</translation>
+    </message>
+    <message>
+        <source>the TLS connection failed</source>
+        <translation>de TLS-verbinding is mislukt</translation>
+    </message>
+    <message>
+        <source>no such database or user on the server</source>
+        <translation>die database of gebruiker bestaat niet op de server</translation>
+    </message>
+    <message>
+        <source>this user may not do that on the league server</source>
+        <translation>deze gebruiker mag dat niet op de competitieserver</translation>
+    </message>
+    <message>
+        <source>server unreachable</source>
+        <translation>server onbereikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueLink</name>
+    <message>
+        <source>The league server&apos;s settings could not be saved; they are used until Quendel ends.</source>
+        <translation>De instellingen van de competitieserver konden niet worden opgeslagen; ze gelden tot Quendel stopt.</translation>
+    </message>
+    <message>
+        <source>no league server is set</source>
+        <translation>er is geen competitieserver ingesteld</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServer</name>
+    <message>
+        <source>its rules are not a game&apos;s</source>
+        <translation>de regels horen bij geen spel</translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is empty or too long</source>
+        <translation>een spelersnaam is leeg of te lang</translation>
+    </message>
+    <message>
+        <source>its players do not match its teams</source>
+        <translation>de spelers passen niet bij de teams</translation>
+    </message>
+    <message>
+        <source>a leg is out of order or has a negative count</source>
+        <translation>een leg staat niet op volgorde of heeft een negatief aantal</translation>
+    </message>
+    <message>
+        <source>a visit is out of order or has a negative count</source>
+        <translation>een beurt staat niet op volgorde of heeft een negatief aantal</translation>
+    </message>
+    <message>
+        <source>a dart is not one of the board&apos;s</source>
+        <translation>een pijl raakt geen vak van het bord</translation>
+    </message>
+    <message>
+        <source>the league server cannot be changed from here</source>
+        <translation>de competitieserver kan van hieruit niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>a player needs a name</source>
+        <translation>een speler heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>the league has no such player</source>
+        <translation>de competitie heeft zo&apos;n speler niet</translation>
+    </message>
+    <message>
+        <source>another player is called %1</source>
+        <translation>een andere speler heet al %1</translation>
+    </message>
+    <message>
+        <source>a player cannot be merged into itself</source>
+        <translation>een speler kan niet met zichzelf worden samengevoegd</translation>
+    </message>
+    <message>
+        <source>the league has no such match</source>
+        <translation>de competitie heeft zo&apos;n wedstrijd niet</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)</source>
+        <translation>het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd (libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>the league server was set up by a newer version of Quendel: its matches are read, but this board&apos;s matches are not sent to it</source>
+        <translation>de competitieserver is ingericht door een nieuwere versie van Quendel: de wedstrijden erop worden gelezen, maar de wedstrijden van dit bord worden er niet naartoe gestuurd</translation>
+    </message>
+    <message>
+        <source>the league&apos;s tables cannot be made or brought up to date (%1)</source>
+        <translation>de tabellen van de competitie kunnen niet worden gemaakt of bijgewerkt (%1)</translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>de competitieserver is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>niet verbonden</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueServerDialog</name>
+    <message>
+        <source>League Server</source>
+        <translation>Competitieserver</translation>
+    </message>
+    <message>
+        <source>&amp;Remember</source>
+        <translation>O&amp;nthouden</translation>
+    </message>
+    <message>
+        <source>T&amp;LS required</source>
+        <translation>T&amp;LS vereist</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbinding &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Database:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Gebruiker:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&amp;CA certificate:</source>
+        <translation>&amp;CA-certificaat:</translation>
+    </message>
+    <message>
+        <source>No league server: give its host.</source>
+        <translation>Geen competitieserver: geef de host op.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message>
+        <source>Not connected: %1.</source>
+        <translation>Niet verbonden: %1.</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Verbonden.</translation>
+    </message>
+    <message>
+        <source>Connected, read-only: %1.</source>
+        <translation>Verbonden, alleen-lezen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueSync</name>
+    <message>
+        <source>League: up to date</source>
+        <translation>Competitie: bijgewerkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>League: %n match(es) waiting</source>
+        <translation>
+            <numerusform>Competitie: %n wedstrijd wacht</numerusform>
+            <numerusform>Competitie: %n wedstrijden wachten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the league server is read-only</source>
+        <translation>de competitieserver is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the league server did not take the change</source>
+        <translation>de competitieserver heeft de wijziging niet aangenomen</translation>
+    </message>
+    <message>
+        <source>The league server cannot take this board&apos;s matches: %1.</source>
+        <translation>De competitieserver kan de wedstrijden van dit bord niet aannemen: %1.</translation>
+    </message>
+    <message>
+        <source>League: the league&apos;s matches cannot be kept on this board</source>
+        <translation>Competitie: de wedstrijden van de competitie kunnen niet op dit bord worden bewaard</translation>
+    </message>
+    <message>
+        <source>League: %1</source>
+        <translation>Competitie: %1</translation>
+    </message>
+    <message>
+        <source>League: the server is read-only</source>
+        <translation>Competitie: de server is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>A match on the league server was refused (%1): %2.</source>
+        <translation>Een wedstrijd op de competitieserver is geweigerd (%1): %2.</translation>
+    </message>
+    <message>
+        <source>League: connecting</source>
+        <translation>Competitie: verbinden</translation>
     </message>
 </context>
 <context>
@@ -609,6 +889,14 @@ Er wordt doorgespeeld.</translation>
         <source>At least one team must be a person</source>
         <translation>Minstens één team moet een persoon zijn</translation>
     </message>
+    <message>
+        <source>&amp;Visit totals are the default entry</source>
+        <translation>Beurttotalen zijn de stan&amp;daardinvoer</translation>
+    </message>
+    <message>
+        <source>Visit totals are the default entry</source>
+        <translation>Beurttotalen zijn de standaardinvoer</translation>
+    </message>
 </context>
 <context>
     <name>MatchSummary</name>
@@ -772,6 +1060,10 @@ Er wordt doorgespeeld.</translation>
         <source>Player Change</source>
         <translation>Spelerswissel</translation>
     </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -854,6 +1146,10 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>&amp;Check Records</source>
         <translation>Gegevens &amp;controleren</translation>
+    </message>
+    <message>
+        <source>&amp;League Server...</source>
+        <translation>&amp;Competitieserver...</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1364,14 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source> to throw</source>
         <translation> is aan de beurt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Bust</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1936,26 @@ Er wordt doorgespeeld.</translation>
     <message>
         <source>Merge “%1” into “%2”? Every match of “%1” becomes a match of “%2”, and the name “%1” is removed. This cannot be undone.</source>
         <translation>„%1” samenvoegen met „%2”? Elke wedstrijd van „%1” wordt een wedstrijd van „%2”, en de naam „%1” verdwijnt. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The player was not changed</source>
+        <translation>De speler is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Dit bord</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Competitie</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

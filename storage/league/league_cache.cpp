@@ -1,5 +1,6 @@
 #include "league/league_cache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -8,6 +9,13 @@
 
 #include "records/records_transaction.h"
 #include "records/sqlite_errors.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LeagueCache)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -26,7 +34,7 @@ bool LeagueCache::open(const QString& path, QString* message) {
                             " matches INTEGER NOT NULL, highest INTEGER NOT NULL, changes INTEGER NOT NULL)"}) {
         QSqlQuery q(db);
         if (!q.exec(sql)) {
-            if (message) *message = "The league's matches on this board cannot be kept (" + describe(q.lastError()) + ").";
+            if (message) *message = Tr::tr("The league's matches on this board cannot be kept (%1).").arg(describe(q.lastError()));
             db_.close();
             return false;
         }

@@ -1,12 +1,20 @@
 // Connecting to the league's server and keeping its tables at this program's version.
 #include "league/league_server.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <atomic>
 
 #include "league/league_errors.h"
 #include "league/league_schema.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LeagueServer)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -61,7 +69,7 @@ LeagueAccess LeagueServer::open(const LeagueSettings& settings, QString* message
         return LeagueAccess::Closed;
     };
     if (!QSqlDatabase::isDriverAvailable("QPSQL"))
-        return closed("the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)");
+        return closed(Tr::tr("the PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
     QString error;
     {  // no handle left when it is closed
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connection_name_);
@@ -80,8 +88,8 @@ LeagueAccess LeagueServer::open(const LeagueSettings& settings, QString* message
     if (message) message->clear();
     if (*version > kLeagueSchemaVersion) {
         if (message)
-            *message = "the league server was set up by a newer version of Quendel: its matches are read, "
-                       "but this board's matches are not sent to it";
+            *message = Tr::tr("the league server was set up by a newer version of Quendel: its matches are read, "
+                              "but this board's matches are not sent to it");
         return access_ = LeagueAccess::ReadOnly;
     }
     return access_ = LeagueAccess::ReadWrite;
@@ -114,7 +122,7 @@ bool LeagueServer::prepare_tables(QString* error) {
     }
     if (ok && run(db, "COMMIT", error)) return true;
     QSqlQuery(db).exec("ROLLBACK");
-    if (error) *error = "the league's tables cannot be made or brought up to date (" + *error + ")";
+    if (error) *error = Tr::tr("the league's tables cannot be made or brought up to date (%1)").arg(*error);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "league/league_sync.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSqlQuery>
 #include <QTimer>
@@ -13,14 +14,19 @@ namespace quendel {
 
 namespace {
 
-QString waiting_text(int waiting) {
-    if (waiting == 0) return "League: up to date";
-    return waiting == 1 ? QString("League: 1 match waiting") : QString("League: %1 matches waiting").arg(waiting);
-}
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LeagueSync)
+};
 
 constexpr std::size_t kFetchBatch = 200;
 
 }  // namespace
+
+QString league_waiting_status(int waiting) {
+    if (waiting == 0) return Tr::tr("League: up to date");
+    return Tr::tr("League: %n match(es) waiting", nullptr, waiting);
+}
 
 // The sync's work, on its own thread: its connections to the server, the league's copy and the
 // board's records are made and used there only.
@@ -56,9 +62,9 @@ public:
         QString why;
         server_.close();  // a fresh connection: the one kept may have died since the last turn
         bool ok = connected(&why) && server_.access() == LeagueAccess::ReadWrite;
-        if (!ok && why.isEmpty()) why = "the league server is read-only";
+        if (!ok && why.isEmpty()) why = Tr::tr("the league server is read-only");
         if (ok) ok = change(server_, &why);
-        if (!ok && why.isEmpty()) why = "the league server did not take the change";
+        if (!ok && why.isEmpty()) why = Tr::tr("the league server did not take the change");
         if (!ok) server_.close();  // found again at the next turn, if it was the connection
         if (ok) cycle();  // the change is in this board's copy before it is said done
         QMetaObject::invokeMethod(owner_, [done, ok, why] { done(ok, why); }, Qt::QueuedConnection);
@@ -89,7 +95,7 @@ private:
         }
         if (access == LeagueAccess::ReadOnly && !told_read_only_) {
             told_read_only_ = true;
-            tell("The league server cannot take this board's matches: " + said + ".");
+            tell(Tr::tr("The league server cannot take this board's matches: %1.").arg(said));
         }
         return true;
     }
@@ -112,7 +118,7 @@ private:
         if (cache_.records().access() != RecordsAccess::ReadWrite) {
             QString message;
             if (!cache_.open(LeagueCache::path_beside(records_path_), &message)) {
-                report("League: the league's matches cannot be kept on this board", waiting_);
+                report(Tr::tr("League: the league's matches cannot be kept on this board"), waiting_);
                 return false;
             }
         }
@@ -121,14 +127,14 @@ private:
         waiting_ = int(waiting.size());
         QString why;
         auto fail = [&] {
-            report("League: " + why, waiting_);
+            report(Tr::tr("League: %1").arg(why), waiting_);
             server_.close();
             return false;
         };
         if (!connected(&why)) return fail();
         if (server_.access() == LeagueAccess::ReadWrite) {
             // "up to date" only once the other boards' matches are down too
-            if (waiting_ > 0) report(waiting_text(waiting_), waiting_);
+            if (waiting_ > 0) report(league_waiting_status(waiting_), waiting_);
             for (const QString& uid : waiting) {
                 if (owner_->stopping_) return true;  // the program ends: the rest waits for the next run
                 const std::optional<StoredMatch> stored = local.match(uid);
@@ -138,13 +144,13 @@ private:
                 cache_.mark_sent(uid);
                 changed();
                 --waiting_;
-                report(waiting_text(waiting_), waiting_);
+                if (waiting_ > 0) report(league_waiting_status(waiting_), waiting_);
             }
         }
         local.close();
         if (!bring_down(&why)) return fail();
-        report(server_.access() == LeagueAccess::ReadOnly ? QString("League: the server is read-only")
-                                                          : waiting_text(waiting_),
+        report(server_.access() == LeagueAccess::ReadOnly ? Tr::tr("League: the server is read-only")
+                                                          : league_waiting_status(waiting_),
                waiting_);
         return true;
     }
@@ -175,7 +181,7 @@ private:
             for (const StoredMatch& m : fetched->matches) any = cache_.records().write_match(m.key, m.match) || any;
             for (const auto& [uid, reason] : fetched->refused) {
                 cache_.refuse(uid, reason);
-                tell(QString("A match on the league server was refused (%1): %2.").arg(uid, reason));
+                tell(Tr::tr("A match on the league server was refused (%1): %2.").arg(uid, reason));
             }
         }
         // Matches deleted on the server go from the copy too.
@@ -207,7 +213,7 @@ LeagueSync::LeagueSync(const LeagueSettings& settings, const QString& records_pa
     : LeagueSync(settings, records_path, Options{}, parent) {}
 
 LeagueSync::LeagueSync(const LeagueSettings& settings, const QString& records_path, Options options, QObject* parent)
-    : QObject(parent), cache_path_(LeagueCache::path_beside(records_path)), status_("League: connecting") {
+    : QObject(parent), cache_path_(LeagueCache::path_beside(records_path)), status_(Tr::tr("League: connecting")) {
     worker_ = new LeagueWorker(this, settings, records_path, options);
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);

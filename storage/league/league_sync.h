@@ -14,6 +14,10 @@ namespace quendel {
 class LeagueServer;
 class LeagueWorker;
 
+// The status while the server is reached: "League: up to date", "League: 1 match waiting",
+// "League: 3 matches waiting".
+QString league_waiting_status(int waiting);
+
 // Shares the board's matches with the league's server on a thread of its own, so that nothing
 // waits for the network: every finished match in the board's records the server does not have
 // is sent (one transaction each, keyed by its uid), and the other boards' matches are brought

@@ -1,5 +1,6 @@
 // Sending one match to the league's server: everything in one transaction, keyed by its uid, so
 // a match is on the server whole or not at all, and never twice.
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -10,6 +11,13 @@
 #include "league/league_server.h"
 #include "league/server_transaction.h"
 #include "records/records_names.h"
+
+namespace {
+// The context of this file's texts in the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LeagueServer)
+};
+}  // namespace
 
 namespace quendel {
 
@@ -108,7 +116,7 @@ void write_legs(ServerTransaction& t, qint64 match_id, const MatchRecord& match)
 bool LeagueServer::upload(const MatchKey& key, const MatchRecord& match, bool* added, QString* error) {
     if (added) *added = false;
     if (access_ != LeagueAccess::ReadWrite) {
-        if (error) *error = access_ == LeagueAccess::ReadOnly ? "the league server is read-only" : "not connected";
+        if (error) *error = access_ == LeagueAccess::ReadOnly ? Tr::tr("the league server is read-only") : Tr::tr("not connected");
         return false;
     }
     const MatchSettings& s = match.settings;

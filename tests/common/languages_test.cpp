@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTranslator>
 
 #include <set>
@@ -18,6 +20,10 @@
 #include "common/figure_texts.h"
 #include "common/match_words.h"
 #include "languages.h"
+#include "league/league_errors.h"
+#include "league/league_sync.h"
+#include "league_link.h"
+#include "league_server/league_server_dialog.h"
 #include "match_settings/match_settings_dialog.h"
 #include "match_summary/match_summary.h"
 #include "records/records_database.h"
@@ -90,6 +96,29 @@ TEST_F(InLanguage, PluralFormsAndDartsInEachLanguage) {
     EXPECT_EQ(MatchWords::dart(quendel::Dart::miss()), "Daneben");
     ASSERT_TRUE(languages::install("nl"));
     EXPECT_EQ(MatchWords::dart(quendel::Dart::doubled(16)), "Dubbel 16");
+}
+
+// The league's status line, and the driver's trouble in a player's words, in each language.
+TEST_F(InLanguage, TheLeaguesStatusInEachLanguage) {
+    struct Case {
+        const char* language;
+        int waiting;
+        const char* status;
+        const char* unreachable;
+    };
+    const QSqlError refused(QStringLiteral("could not connect to server: Connection refused"), {},
+                            QSqlError::ConnectionError);
+    for (const Case& c : {Case{"en", 0, "League: up to date", "server unreachable"},
+                          Case{"en", 1, "League: 1 match waiting", "server unreachable"},
+                          Case{"en", 3, "League: 3 matches waiting", "server unreachable"},
+                          Case{"de", 1, "Liga: 1 Match wartet", "Server nicht erreichbar"},
+                          Case{"de", 3, "Liga: 3 Matches warten", "Server nicht erreichbar"},
+                          Case{"nl", 1, "Competitie: 1 wedstrijd wacht", "server onbereikbaar"},
+                          Case{"nl", 2, "Competitie: 2 wedstrijden wachten", "server onbereikbaar"}}) {
+        ASSERT_TRUE(languages::install(c.language));
+        EXPECT_EQ(quendel::league_waiting_status(c.waiting), QString::fromUtf8(c.status)) << c.language << ' ' << c.waiting;
+        EXPECT_EQ(quendel::league_trouble(refused), QString::fromUtf8(c.unreachable)) << c.language;
+    }
 }
 
 // The records' answer to a merge of two players who met: "a match" in English as always, the
@@ -225,6 +254,41 @@ TEST_F(MarkedWindows, TheOtherWindows) {
     dialogs().open_player_change("Anna");
     EXPECT_EQ(unmarked(shown_texts(dialogs().player_change_dialog())), QStringList());
     dialogs().close_player_change();
+}
+
+// A league server on a port where nothing listens: refused at once.
+quendel::LeagueSettings league_nobody_serves() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    quendel::LeagueSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = probe.serverPort();
+    settings.database = QStringLiteral("league");
+    settings.user = QStringLiteral("board");
+    return settings;
+}
+
+TEST_F(MarkedWindows, TheLeagueServerDialogAndItsAnswers) {
+    quendel::LeagueSettings settings;
+    LeagueServerDialog dialog(settings, window);
+    EXPECT_EQ(unmarked(shown_texts(&dialog)), QStringList());
+    auto* test = dialog.findChild<QPushButton*>("league_test");
+    test->click();
+    EXPECT_EQ(dialog.test_result(), QString("\u27e6No league server: give its host.\u27e7"));
+
+    LeagueServerDialog unserved(league_nobody_serves(), window);
+    unserved.findChild<QPushButton*>("league_test")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!unserved.test_result().contains("Connecting"), 20000);
+    // The driver's words are the player's in a few words of the program's own.
+    EXPECT_EQ(unserved.test_result(), QString("\u27e6Not connected: \u27e6server unreachable\u27e7.\u27e7"));
+}
+
+TEST_F(MarkedWindows, TheLeaguesStatusLine) {
+    program->league().use_command_line(league_nobody_serves());
+    auto* status = window->findChild<QLabel*>("league_status");
+    ASSERT_NE(status, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("\u27e6League: %1\u27e7").arg("\u27e6server unreachable\u27e7"), 20000);
+    EXPECT_EQ(unmarked(shown_texts(window)), QStringList());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ QLineEdit* field(const char* name, const QString& text) {
 LeagueServerDialog::LeagueServerDialog(const quendel::LeagueSettings& s, QWidget* parent)
     : QDialog(parent), kept_(s) {
     setObjectName("league_server");
-    setWindowTitle("League Server");
+    setWindowTitle(tr("League Server"));
     host_ = field("league_host", s.host);
     port_ = new QSpinBox;
     port_->setObjectName("league_port");
@@ -35,29 +35,29 @@ LeagueServerDialog::LeagueServerDialog(const quendel::LeagueSettings& s, QWidget
     user_ = field("league_user", s.user);
     password_ = field("league_password", s.password);
     password_->setEchoMode(QLineEdit::Password);
-    remember_ = new QCheckBox("&Remember");
+    remember_ = new QCheckBox(tr("&Remember"));
     remember_->setObjectName("league_remember");
     remember_->setChecked(s.remember);
-    tls_ = new QCheckBox("T&LS required");
+    tls_ = new QCheckBox(tr("T&LS required"));
     tls_->setObjectName("league_tls");
     tls_->setChecked(s.tls_required);
     ca_file_ = field("league_ca_file", s.ca_file);
     ca_file_->setPlaceholderText("~/.postgresql/root.crt");
-    test_ = new QPushButton("&Test Connection");
+    test_ = new QPushButton(tr("&Test Connection"));
     test_->setObjectName("league_test");
     result_ = new QLabel;
     result_->setObjectName("league_test_result");
     result_->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow("&Host:", host_);
-    form->addRow("P&ort:", port_);
-    form->addRow("&Database:", database_);
-    form->addRow("&User:", user_);
-    form->addRow("&Password:", password_);
+    form->addRow(tr("&Host:"), host_);
+    form->addRow(tr("P&ort:"), port_);
+    form->addRow(tr("&Database:"), database_);
+    form->addRow(tr("&User:"), user_);
+    form->addRow(tr("&Password:"), password_);
     form->addRow("", remember_);
     form->addRow("", tls_);
-    form->addRow("&CA certificate:", ca_file_);
+    form->addRow(tr("&CA certificate:"), ca_file_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -92,20 +92,20 @@ void LeagueServerDialog::test_connection() {
     if (testing_) return;
     const quendel::LeagueSettings s = settings();
     if (!s.is_set()) {
-        result_->setText("No league server: give its host.");
+        result_->setText(tr("No league server: give its host."));
         emit tested(result_->text());
         return;
     }
     test_->setEnabled(false);
-    result_->setText("Connecting...");
+    result_->setText(tr("Connecting..."));
     auto answer = std::make_shared<QString>();
     testing_ = QThread::create([s, answer] {
         quendel::LeagueServer server;
         QString message;
         const quendel::LeagueAccess access = server.open(s, &message);
-        *answer = access == quendel::LeagueAccess::Closed ? "Not connected: " + message + "."
-                  : message.isEmpty()                     ? QString("Connected.")
-                                                          : "Connected, read-only: " + message + ".";
+        *answer = access == quendel::LeagueAccess::Closed ? tr("Not connected: %1.").arg(message)
+                  : message.isEmpty()                     ? tr("Connected.")
+                                                          : tr("Connected, read-only: %1.").arg(message);
     });
     connect(testing_, &QThread::finished, this, [this, answer] {
         result_->setText(*answer);

@@ -615,7 +615,7 @@ void StatisticsWindow::rename_player() {
         return;
     }
     const QString question =
-        QString("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
+        Tr::tr("Rename \u201c%1\u201d to \u201c%2\u201d? Every match of the player keeps the new name.").arg(old_name, name);
     notifier_.confirm(this, question, [this, player, old_name, name] {
         auto here = [this, player, name] {
             return change_records([&](RecordsDatabase& db, QString* error) { return db.rename_player(player, name.toStdString(), error); });
