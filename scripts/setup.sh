@@ -70,9 +70,13 @@ stage() {
 }
 
 # The tests that run threads of the program's own: the saved game's writer, the recorder, the
-# caller's speaker, the session and the league's sync; ThreadSanitizer runs these.
+# caller's speaker and the session; ThreadSanitizer runs these.
+# Two of the records' tests end a program of their own in the middle of its work, started with
+# QProcess: ThreadSanitizer cannot follow a fork of a process that runs threads, so they run in
+# the two other builds only.
+NOT_UNDER_TSAN='CleanCloseTest\.(ADatabaseDamagedAfterAnUncleanEnd|ASoundDatabaseLeftOpenByACrash)'
 THREADED_TESTS=(sound_tests speak_call measure_voiced storage_tests records_tests session_tests
-                main_window_tests app_tests match_records_tests league_tests)
+                main_window_tests app_tests match_records_tests)
 
 run_tests() {  # run_tests DIR [ctest options...]
     local dir=$1; shift
@@ -106,7 +110,7 @@ case "${1:-}" in
         stage "build with ThreadSanitizer (the tests that run threads)" \
             build build-tsan -DQUENDEL_WARNINGS_AS_ERRORS=ON -DQUENDEL_SANITIZE_THREAD=ON -DQUENDEL_BUILD_BENCH=OFF \
             -- "${THREADED_TESTS[@]}"
-        stage "tests with ThreadSanitizer" run_tests build-tsan -L threads
+        stage "tests with ThreadSanitizer" run_tests build-tsan -L threads -E "$NOT_UNDER_TSAN"
         echo "== all stages done in $((SECONDS - started)) s"
         ;;
     *)
