@@ -55,17 +55,6 @@ trap cleanup EXIT
 # shellcheck source=../support/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
-now_ms() { date +%s%3N; }
-
-# wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does, fails when time is up.
-wait_until() {
-    local limit=$(($(now_ms) + $1 * 1000)); shift
-    until "$@"; do
-        [ "$(now_ms)" -ge "$limit" ] && return 1
-        sleep 0.05
-    done
-}
-
 # ---------------------------------------------------------------- the X server and windows
 
 # -noreset: the program starts twice, and a server resetting after the first one leaves would

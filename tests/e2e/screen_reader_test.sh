@@ -37,15 +37,6 @@ trap cleanup EXIT
 # shellcheck source=../support/checks.sh
 source "$here/../support/checks.sh"
 
-now_ms() { date +%s%3N; }
-wait_until() {  # wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does
-    local limit=$(($(now_ms) + $1 * 1000)); shift
-    until "$@"; do
-        [ "$(now_ms)" -ge "$limit" ] && return 1
-        sleep 0.1
-    done
-}
-
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_until 60 test -s "$work/display" || { echo "FAIL - Xvfb did not start"; exit 1; }
